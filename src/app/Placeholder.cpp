@@ -1,0 +1,2 @@
+// placeholder so the library has a source until its first window lands
+namespace zorbiut::app {}

@@ -1,0 +1,89 @@
+#include "forms/UserInput.h"
+
+#include "forms/Form.h"
+
+namespace zorbiut::forms {
+
+namespace {
+bool canHoldFocus(const Control& control) {
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CommandButton:
+    case ControlKind::Grid:
+    case ControlKind::DriveList:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QString unreachableReason(const Control& control) {
+    if (!control.isShown())
+        return control.id() + QStringLiteral(" is not visible");
+    if (!control.isEnabled())
+        return control.id() + QStringLiteral(" is disabled");
+    return {};
+}
+
+void focusByMouse(Control& control) {
+    if (canHoldFocus(control))
+        control.form().setFocus(&control);
+}
+
+void pressKey(Control& control, QChar key) {
+    Form& form = control.form();
+    if (form.onKeyPress)
+        form.onKeyPress(control, key);
+    if (!key.isNull() && control.onKeyPress)
+        control.onKeyPress(key);
+    if (key.isNull())
+        return;
+    if (control.kind() != ControlKind::TextBox && control.kind() != ControlKind::ComboBox)
+        return;
+    if (key == u'\b') {
+        // Backspace takes the selection, or else the character before the caret.
+        if (control.selLength() == 0 && control.selStart() > 0)
+            control.setSelection(control.selStart() - 1, 1);
+        control.replaceSelection(QString());
+        return;
+    }
+    control.replaceSelection(QString(key));
+}
+
+void typeText(Control& control, const QString& keys) {
+    focusByMouse(control);
+    control.setSelection(0, int(control.text().size()));
+    for (const QChar key : keys)
+        pressKey(control, key);
+}
+
+void chooseEntry(Control& control, int index) {
+    focusByMouse(control);
+    control.setListIndex(index);
+}
+
+void setChecked(Control& control, int value) {
+    focusByMouse(control);
+    control.setValue(value);
+}
+
+void click(Control& control) {
+    focusByMouse(control);
+    switch (control.kind()) {
+    case ControlKind::OptionButton:
+        control.setValue(1);
+        break;
+    case ControlKind::CheckBox:
+        control.setValue(control.value() == 1 ? 0 : 1);
+        break;
+    default:
+        control.fireClick();
+    }
+}
+
+} // namespace zorbiut::forms

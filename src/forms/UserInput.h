@@ -1,0 +1,30 @@
+#pragma once
+
+#include "forms/Control.h"
+
+namespace zorbiut::forms {
+
+// What a person does to a control, turned into the window's events in the
+// order the original toolkit fires them. The script runner and the Qt views
+// both go through here.
+
+// Why the person cannot reach the control (hidden, disabled), or empty.
+QString unreachableReason(const Control& control);
+
+// Clicking or typing into a control that can hold the focus moves it there.
+void focusByMouse(Control& control);
+// One key at the caret: the window sees it first, then the control; unless
+// one of them swallows it, it replaces the selection and Change fires.
+// A backspace ('\b') removes the selection or the character before the caret.
+void pressKey(Control& control, QChar key);
+// Selects the whole text, then types the keys one by one.
+void typeText(Control& control, const QString& keys);
+// A list entry chosen with the mouse.
+void chooseEntry(Control& control, int index);
+// A check box ticked (1) or cleared (0) with the mouse.
+void setChecked(Control& control, int value);
+// A click: an option button is chosen, a check box toggles, anything else
+// fires its Click.
+void click(Control& control);
+
+} // namespace zorbiut::forms
