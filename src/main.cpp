@@ -1,3 +1,201 @@
-int main() {
+#include "Options.h"
+#include "app/DemoWorkstation.h"
+#include "app/Program.h"
+#include "forms/Script.h"
+#include "forms/ScriptPrompts.h"
+#include "forms/ScriptRunner.h"
+#include "forms/TranscribingPrompts.h"
+#include "forms/Transcript.h"
+#include "forms/UnattendedPrompts.h"
+#include "gui/Application.h"
+#include "gui/GuiPresenter.h"
+#include "gui/QtPrompts.h"
+#include "gui/ViewFactory.h"
+#include "gui/Views.h"
+#include "platform/HostPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cstdio>
+#include <memory>
+
+using namespace zorbiut;
+
+namespace {
+
+void printLine(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+// The workstation the program runs on: the option, else the environment,
+// else the demo workstation in the user's data folder, made on first use.
+QString workstationProfile(const Options& options, QString* error) {
+    if (!options.workstation.isEmpty())
+        return options.workstation;
+    const QString fromEnvironment = qEnvironmentVariable("ZORBIUT_WORKSTATION");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/demo");
+    const QString profile = folder + QStringLiteral("/workstation.ini");
+    if (QFile::exists(profile))
+        return profile;
+    return app::writeDemoWorkstation(folder, error);
+}
+
+// Writes the transcript to the file given, or to standard output.
+class TranscriptSink {
+public:
+    bool open(const QString& path, bool toStandardOutput) {
+        if (path.isEmpty()) {
+            if (toStandardOutput)
+                return file_.open(stdout, QIODevice::WriteOnly);
+            return true;
+        }
+        file_.setFileName(path);
+        return file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    bool isOpen() const { return file_.isOpen(); }
+    void write(const QByteArray& line) {
+        file_.write(line);
+        file_.flush();
+    }
+
+private:
+    QFile file_;
+};
+
+int runHeadless(platform::HostPlatform& host, const Options& options, TranscriptSink& sink) {
+    QFile scriptFile(options.script);
+    if (!scriptFile.open(QIODevice::ReadOnly)) {
+        printLine(stderr, QStringLiteral("zorbiut: cannot read the script ") + options.script);
+        return 1;
+    }
+    forms::Transcript transcript([&sink](const QByteArray& line) { sink.write(line); });
+    forms::Script script(QString::fromUtf8(scriptFile.readAll()));
+    forms::ScriptPrompts answers(script);
+    forms::TranscribingPrompts prompts(answers, transcript);
+    forms::Session session(host, prompts);
+    transcript.setSession(&session);
+    session.setTranscript(&transcript);
+    host.setObserver(transcript.platformObserver());
+    forms::ScriptRunner runner(session, script, transcript);
+    return runner.run([&] { app::startProgram(session, options.commandLine); });
+}
+
+int runUnattended(platform::HostPlatform& host, const Options& options, TranscriptSink& sink) {
+    forms::UnattendedPrompts unattended([](const QString& line) { printLine(stderr, line); });
+    forms::Transcript transcript([&sink](const QByteArray& line) { sink.write(line); });
+    forms::TranscribingPrompts transcribed(unattended, transcript);
+    forms::Prompts& prompts = sink.isOpen() ? static_cast<forms::Prompts&>(transcribed) : unattended;
+    forms::Session session(host, prompts);
+    if (sink.isOpen()) {
+        transcript.setSession(&session);
+        session.setTranscript(&transcript);
+        host.setObserver(transcript.platformObserver());
+    }
+    try {
+        app::startProgram(session, options.commandLine);
+    } catch (const forms::ProgramEnded&) {
+    }
     return 0;
+}
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int runWindows(int argc, char** argv, platform::HostPlatform& host, const Options& options,
+               TranscriptSink& sink) {
+    if (!hasDisplay()) {
+        printLine(stderr,
+                  QStringLiteral("zorbiut: there is no display to show the window on; run it under "
+                                 "xvfb-run and look at it with a screenshot, or on a desktop session"));
+        return 1;
+    }
+    QApplication application(argc, argv);
+    gui::configureApplication(application);
+    host.setLaunchesHostPrograms(true);
+    gui::QtPrompts qtPrompts({[&host](const QString& hostPath) { return host.windowsPathOf(hostPath); },
+                              [&host](const QString& windowsPath) { return host.hostPath(windowsPath); }});
+    forms::Transcript transcript([&sink](const QByteArray& line) { sink.write(line); });
+    forms::TranscribingPrompts transcribed(qtPrompts, transcript);
+    forms::Prompts& prompts = sink.isOpen() ? static_cast<forms::Prompts&>(transcribed) : qtPrompts;
+    forms::Session session(host, prompts);
+    if (sink.isOpen()) {
+        transcript.setSession(&session);
+        session.setTranscript(&transcript);
+        host.setObserver(transcript.platformObserver());
+    }
+    gui::ViewFactory views;
+    gui::registerViews(views);
+    gui::GuiPresenter presenter(session, views);
+    session.setPresenter(&presenter);
+    presenter.call([&] { app::startProgram(session, options.commandLine); });
+    return presenter.hasEnded() ? 0 : application.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("zorbiut"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZORBIUT_VERSION));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    const auto options = parseOptions(arguments, &error);
+    if (!options) {
+        printLine(stderr, QStringLiteral("zorbiut: ") + error);
+        printLine(stderr, usageText());
+        return 2;
+    }
+    if (options->help) {
+        printLine(stdout, usageText());
+        return 0;
+    }
+    if (options->version) {
+        printLine(stdout, QStringLiteral("zorbiut " ZORBIUT_VERSION));
+        return 0;
+    }
+    if (!options->demoFolder.isEmpty()) {
+        const QString profile = app::writeDemoWorkstation(options->demoFolder, &error);
+        if (profile.isEmpty()) {
+            printLine(stderr, QStringLiteral("zorbiut: ") + error);
+            return 1;
+        }
+        printLine(stdout, profile);
+        return 0;
+    }
+
+    const QString profile = workstationProfile(*options, &error);
+    if (profile.isEmpty()) {
+        printLine(stderr, QStringLiteral("zorbiut: cannot create the demo workstation: ") + error);
+        return 1;
+    }
+    auto host = platform::HostPlatform::open(profile, &error);
+    if (!host) {
+        printLine(stderr, QStringLiteral("zorbiut: ") + error);
+        return 1;
+    }
+    const bool headless = !options->script.isEmpty();
+    TranscriptSink sink;
+    if (!sink.open(options->transcript, headless)) {
+        printLine(stderr, QStringLiteral("zorbiut: cannot write the transcript ") + options->transcript);
+        return 1;
+    }
+    if (headless) {
+        QCoreApplication application(argc, argv);
+        return runHeadless(*host, *options, sink);
+    }
+    if (app::isUnattendedRun(options->commandLine)) {
+        QCoreApplication application(argc, argv);
+        return runUnattended(*host, *options, sink);
+    }
+    return runWindows(argc, argv, *host, *options, sink);
 }

@@ -58,10 +58,18 @@ void Control::setText(const QString& text) {
     text_ = text;
     selStart_ = std::min(selStart_, int(text_.size()));
     selLength_ = 0;
-    if (kind_ == ControlKind::ComboBox)
-        listIndex_ = int(items_.indexOf(text_));
+    dropStaleChoice();
     notify(Property::Text);
     fire(onChange);
+}
+
+void Control::dropStaleChoice() {
+    // A combo's text may name no entry; typing or setting it never chooses
+    // one, but a text that no longer reads as the chosen entry drops it.
+    if (kind_ == ControlKind::ComboBox && listIndex_ >= 0 && items_[listIndex_] != text_) {
+        listIndex_ = -1;
+        notify(Property::ListIndex);
+    }
 }
 
 void Control::setCaption(const QString& caption) {
@@ -84,8 +92,7 @@ void Control::replaceSelection(const QString& inserted) {
     text_ = typed;
     selStart_ = caret;
     selLength_ = 0;
-    if (kind_ == ControlKind::ComboBox)
-        listIndex_ = int(items_.indexOf(text_));
+    dropStaleChoice();
     if (!changed)
         return;
     notify(Property::Text);

@@ -28,7 +28,21 @@ enum class ControlKind {
 QString kindName(ControlKind kind);
 
 // What changed on a control, so that a view can refresh just that.
-enum class Property { Text, Caption, Items, ListIndex, Value, Visible, Enabled, ToolTip, Color, Geometry, Timer, Cells, Selection };
+enum class Property {
+    Text,
+    Caption,
+    Items,
+    ListIndex,
+    Value,
+    Visible,
+    Enabled,
+    ToolTip,
+    Color,
+    Geometry,
+    Timer,
+    Cells,
+    Selection
+};
 
 // One control of a window, with the properties and events the windows' logic
 // uses. Events follow the original toolkit: setting a text fires Change (when
@@ -135,6 +149,7 @@ public:
 
 private:
     void notify(Property property) const;
+    void dropStaleChoice();
     static void fire(const std::function<void()>& handler);
 
     Form& form_;

@@ -40,8 +40,8 @@ MessageAnswer ScriptPrompts::message(const Message& message) {
     const Answer answer = script_.takeAnswer(what);
     const auto button = buttonOf(answer.kind);
     if (!button || !offers(message.buttons, *button))
-        throw ScriptError(answer.line, QStringLiteral("the answer does not fit ") + what + QStringLiteral(" (") +
-                                           buttonsName(message.buttons) + u')');
+        throw ScriptError(answer.line, QStringLiteral("the answer does not fit ") + what +
+                                           QStringLiteral(" (") + buttonsName(message.buttons) + u')');
     return *button;
 }
 

@@ -12,7 +12,8 @@ public:
     explicit ScriptPrompts(Script& script) : script_(script) {}
 
     MessageAnswer message(const Message& message) override;
-    std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override;
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& defaultText) override;
     std::optional<QString> browseFolder(const QString& prompt) override;
     std::optional<QString> openFile(const QString& startFolder, const QString& filter) override;
     void setBusy(bool busy) override { busyDepth_ += busy ? 1 : -1; }

@@ -56,6 +56,14 @@ public:
     }
     template <typename T> bool isLoaded() const { return forms_.count(std::type_index(typeid(T))) != 0; }
 
+    // Program-wide values of type T, made on first use and kept for the run.
+    template <typename T> T& shared() {
+        auto& slot = shared_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // Shows a window without waiting; the first one shown is the main window.
     void show(Form& form);
     // Shows a window modally; returns when it has been unloaded.
@@ -84,6 +92,8 @@ private:
     Prompts* prompts_;
     Presenter* presenter_ = nullptr;
     Transcript* transcript_ = nullptr;
+    // Declared before the windows, so that it outlives them.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
     std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<std::unique_ptr<Form>> unloaded_;
     Form* main_ = nullptr;

@@ -15,7 +15,8 @@ public:
         transcript_.message(message, answer);
         return answer;
     }
-    std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override {
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& defaultText) override {
         auto answer = inner_.input(title, prompt, defaultText);
         transcript_.input(title, prompt, defaultText, answer);
         return answer;

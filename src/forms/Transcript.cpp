@@ -151,7 +151,10 @@ void Transcript::dumpControl(const Control& control) {
         json.add("color", QStringLiteral("#%1").arg(*control.color(), 6, 16, QLatin1Char('0')));
     else
         json.addNull("color");
-    json.add("left", control.left()).add("top", control.top()).add("width", control.width()).add("height", control.height());
+    json.add("left", control.left())
+        .add("top", control.top())
+        .add("width", control.width())
+        .add("height", control.height());
     if (control.kind() == ControlKind::Timer)
         json.add("interval", control.interval());
     if (control.kind() == ControlKind::Grid)

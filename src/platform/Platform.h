@@ -91,7 +91,8 @@ public:
     // --- registry; keys are full paths such as HKEY_CURRENT_USER\Software\X
     virtual std::optional<RegistryValue> registryValue(const QString& key, const QString& name) const = 0;
     virtual bool registryKeyExists(const QString& key) const = 0;
-    virtual IoResult setRegistryValue(const QString& key, const QString& name, const RegistryValue& value) = 0;
+    virtual IoResult setRegistryValue(const QString& key, const QString& name,
+                                      const RegistryValue& value) = 0;
     virtual IoResult deleteRegistryValue(const QString& key, const QString& name) = 0;
     // Deletes the key with everything below it.
     virtual IoResult deleteRegistryKey(const QString& key) = 0;

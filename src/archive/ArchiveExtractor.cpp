@@ -1,0 +1,246 @@
+#include "archive/ArchiveExtractor.h"
+
+#include "archive/ArchiveResult.h"
+#include "archive/EntryListing.h"
+#include "archive/EntryOpener.h"
+#include "archive/EntryPath.h"
+#include "archive/EntryStream.h"
+#include "archive/HostFileWriter.h"
+#include "archive/Libzip.h"
+#include "archive/OverwritePolicy.h"
+#include "archive/RunReport.h"
+#include "archive/TargetFolder.h"
+#include "text/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace zorbiut::archive {
+
+namespace {
+
+class ExtractionRun {
+public:
+    ExtractionRun(platform::Platform& platform, const UnzipOptions& options, const UnzipCallbacks& callbacks)
+        : platform_(platform), options_(options), callbacks_(callbacks),
+          report_(callbacks, options.messageLevel), target_(platform, report_),
+          policy_(options, callbacks.replace) {}
+
+    int run() {
+        if (!openArchive())
+            return report_.result();
+        report_.note(u"Archive:  "_s + options_.archive);
+        if (options_.displayComment)
+            showComment();
+        const bool writes = !options_.listOnly && !options_.testOnly && !options_.writeToStdOut;
+        if (writes && !target_.prepare(options_.targetFolder))
+            return report_.result();
+        const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+        if (count <= 0) {
+            report_.say(u"warning ["_s + options_.archive + u"]:  zipfile is empty"_s);
+            report_.fail(UnzipResult::Warning);
+            return report_.result();
+        }
+        EntryOpener opener(archive_.get(), callbacks_, report_);
+        opener_ = &opener;
+        for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
+            if (!handleEntry(index))
+                break;
+        }
+        summarise(count);
+        return report_.result();
+    }
+
+private:
+    bool openArchive() {
+        if (options_.archive.trimmed().isEmpty()) {
+            report_.say(u"unzip:  no zipfile named"_s);
+            report_.fail(UnzipResult::BadArguments);
+            return false;
+        }
+        const QString host =
+            platform_.fileExists(options_.archive) ? platform_.hostPath(options_.archive) : QString();
+        if (host.isEmpty()) {
+            report_.say(u"unzip:  cannot find or open "_s + options_.archive);
+            report_.fail(UnzipResult::ArchiveNotFound);
+            return false;
+        }
+        int error = 0;
+        archive_.reset(zip_open(QFile::encodeName(host).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+        if (archive_)
+            return true;
+        if (error == ZIP_ER_NOENT || error == ZIP_ER_OPEN) {
+            report_.say(u"unzip:  cannot find or open "_s + options_.archive + u": "_s +
+                        libzip::errorText(error));
+            report_.fail(UnzipResult::ArchiveNotFound);
+        } else {
+            report_.say(u"error:  "_s + options_.archive + u" is damaged or not a zip archive: "_s +
+                        libzip::errorText(error));
+            report_.fail(UnzipResult::ArchiveDamaged);
+        }
+        return false;
+    }
+
+    void showComment() {
+        int length = 0;
+        const char* comment = zip_get_archive_comment(archive_.get(), &length, ZIP_FL_ENC_GUESS);
+        if (comment && length > 0)
+            report_.say(QString::fromUtf8(comment, length));
+    }
+
+    bool handleEntry(zip_uint64_t index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive_.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME)) {
+            report_.say(u"error:  cannot read entry "_s + QString::number(index + 1) + u": "_s +
+                        libzip::errorText(zip_get_error(archive_.get())));
+            zip_error_clear(archive_.get());
+            report_.fail(UnzipResult::EntryError);
+            return true;
+        }
+        const QString name = QString::fromUtf8(stat.name);
+        if (callbacks_.service &&
+            callbacks_.service(name, (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0)) {
+            report_.say(u"unzip:  stopped at the caller's request"_s);
+            report_.fail(UnzipResult::Aborted);
+            return false;
+        }
+        if (options_.listOnly) {
+            if (callbacks_.message)
+                callbacks_.message(listedEntry(stat));
+        } else if (name.endsWith(u'/') && (options_.testOnly || options_.writeToStdOut)) {
+            // a folder has no data to test or print
+        } else if (options_.testOnly) {
+            testEntry(index, stat, name);
+        } else if (options_.writeToStdOut) {
+            printEntry(index, stat, name);
+        } else {
+            writeEntry(index, stat, name);
+        }
+        return true;
+    }
+
+    void reportDamaged(const QString& name, const QString& reason) {
+        report_.say(u"error:  "_s + name + u" is damaged: "_s + reason);
+        report_.fail(UnzipResult::EntryError);
+        ++failed_;
+    }
+
+    void testEntry(zip_uint64_t index, const zip_stat_t& stat, const QString& name) {
+        const libzip::Entry entry = opener_->open(index, stat, name);
+        if (!entry) {
+            ++failed_;
+            return;
+        }
+        const StreamOutcome read = streamEntry(entry.get(), [](QByteArrayView) { return true; });
+        if (!read.ok)
+            reportDamaged(name, read.error);
+        else
+            report_.progress(u"    testing: "_s + name + u"   OK"_s);
+    }
+
+    void printEntry(zip_uint64_t index, const zip_stat_t& stat, const QString& name) {
+        const libzip::Entry entry = opener_->open(index, stat, name);
+        if (!entry)
+            return;
+        const StreamOutcome read = streamEntry(entry.get(), [this](QByteArrayView piece) {
+            if (callbacks_.print)
+                callbacks_.print(text::decodeAnsi(piece.toByteArray()));
+            return true;
+        });
+        if (!read.ok)
+            reportDamaged(name, read.error);
+    }
+
+    void makeFolder(const EntryPath& path, const QString& name) {
+        if (!options_.honorDirectories || path.parts.isEmpty())
+            return;
+        const QString host = target_.hostBelow(path.parts);
+        if (!QFileInfo(host).isDir() && target_.makeFolderFor(host, name))
+            report_.progress(u"   creating: "_s + target_.below(path.parts) + u'\\');
+    }
+
+    void writeEntry(zip_uint64_t index, const zip_stat_t& stat, const QString& name) {
+        const EntryPath path = safeEntryPath(name, options_.spaceToUnderscore);
+        if (path.refused()) {
+            target_.refuse(name, path.refusal);
+            return;
+        }
+        if (path.isFolder) {
+            makeFolder(path, name);
+            return;
+        }
+        const QStringList parts = options_.honorDirectories ? path.parts : QStringList{path.parts.last()};
+        const QString file = target_.below(parts);
+        const QString host = target_.hostBelow(parts);
+        const QFileInfo there(host);
+        if (there.isDir()) {
+            report_.say(u"error:  cannot create "_s + file + u": a folder of that name is in the way"_s);
+            report_.fail(UnzipResult::WriteFailed);
+            return;
+        }
+        std::optional<QDateTime> existing;
+        if (there.exists())
+            existing = there.lastModified();
+        const QDateTime modified = entryModified(stat);
+        if (!policy_.mayWrite(file, existing, modified))
+            return;
+        if (!target_.makeFolderFor(QFileInfo(host).absolutePath(), name))
+            return;
+        const libzip::Entry entry = opener_->open(index, stat, name);
+        if (!entry)
+            return;
+        // A link at the file's place is replaced, never written through.
+        if (QFileInfo(host).isSymLink())
+            QFile::remove(host);
+        const bool stored = (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE;
+        report_.progress((stored ? u" extracting: "_s : u"  inflating: "_s) + file);
+        const WriteOutcome written =
+            writeEntryToHostFile(entry.get(), host, options_.convertLineEnds, modified);
+        if (written.ok) {
+            target_.made(host);
+            ++extracted_;
+        } else if (written.readFailed) {
+            reportDamaged(name, written.error);
+        } else {
+            report_.say(u"error:  cannot write "_s + file + u": "_s + written.error);
+            report_.fail(UnzipResult::WriteFailed);
+        }
+    }
+
+    void summarise(zip_int64_t count) {
+        if (options_.testOnly) {
+            if (failed_ == 0)
+                report_.note(u"No errors detected in compressed data of "_s + options_.archive + u'.');
+            else
+                report_.say(u"At least one error was detected in "_s + options_.archive + u'.');
+        } else if (options_.verbose && !options_.listOnly && !options_.writeToStdOut) {
+            report_.note(QString::number(extracted_) + u" of "_s + QString::number(count) +
+                         u" entries extracted"_s);
+        }
+    }
+
+    platform::Platform& platform_;
+    const UnzipOptions& options_;
+    const UnzipCallbacks& callbacks_;
+    RunReport report_;
+    TargetFolder target_;
+    OverwritePolicy policy_;
+    libzip::Archive archive_;
+    EntryOpener* opener_ = nullptr;
+    int extracted_ = 0;
+    int failed_ = 0;
+};
+
+} // namespace
+
+int extractArchive(platform::Platform& platform, const UnzipOptions& options,
+                   const UnzipCallbacks& callbacks) {
+    return ExtractionRun(platform, options, callbacks).run();
+}
+
+} // namespace zorbiut::archive

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "archive/EntryStream.h"
+
+#include <QDateTime>
+#include <QString>
+#include <zip.h>
+
+namespace zorbiut::archive {
+
+struct WriteOutcome {
+    bool ok = true;
+    bool readFailed = false; // the entry was damaged or unreadable (otherwise: the write failed)
+    int zipError = 0;
+    QString error;
+};
+
+// Streams an entry into a host file. The file is written beside its final
+// name and renamed over it only when the whole entry has been read and its
+// CRC checked, so a damaged entry never replaces or half-writes a file.
+// Text entries (no NUL byte in the first piece) get CR LF line ends when asked.
+WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bool convertLineEnds,
+                                  const QDateTime& modified);
+
+} // namespace zorbiut::archive

@@ -1,0 +1,20 @@
+#include "gui/Views.h"
+
+namespace zorbiut::gui {
+
+void registerViews(ViewFactory& views) {
+    views.setLeftToRight(QStringLiteral("Phafprm"),
+                         {QStringLiteral("TXT_USERNAME"),    QStringLiteral("TXT_DISTRIB"),
+                          QStringLiteral("TXT_TrnPath"),     QStringLiteral("TXT_ZRBGROUP"),
+                          QStringLiteral("TXT_WINDOWS"),     QStringLiteral("TXT_MIFAL"),
+                          QStringLiteral("TXT_HOST"),        QStringLiteral("TXT_HOST2"),
+                          QStringLiteral("TXT_TDIRUT"),      QStringLiteral("Txt_Map"),
+                          QStringLiteral("TXT_HTTP"),        QStringLiteral("TXT_SERVER_NAME"),
+                          QStringLiteral("TXT_COMPONENT"),   QStringLiteral("txt_HAFAZA_9"),
+                          QStringLiteral("TXT_RETRO"),       QStringLiteral("TXT_ARDO_PATH"),
+                          QStringLiteral("TXT_7XX_PATH"),    QStringLiteral("Txt_TreePath"),
+                          QStringLiteral("TXT_CURRENT_DIR"), QStringLiteral("TXT_DiskDrive"),
+                          QStringLiteral("Cmb_WebZorbi"),    QStringLiteral("CMB_ZORBIVER")});
+}
+
+} // namespace zorbiut::gui

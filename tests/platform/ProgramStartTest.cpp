@@ -1,0 +1,104 @@
+#include "platform/ProgramCommand.h"
+#include "support/TempWorkstation.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zorbiut::platform;
+using zorbiut::testing::TempWorkstation;
+
+namespace {
+
+struct Launch {
+    QString program;
+    QStringList arguments;
+    bool operator==(const Launch&) const = default;
+};
+
+class ProgramStart : public testing::Test {
+protected:
+    void SetUp() override {
+        ws.builder().drive('C', DriveType::Fixed).folder(uR"(C:\ZRBGROUP\GUIZORBI)"_s);
+        platform = ws.open();
+        ASSERT_TRUE(platform);
+        platform->setObserver({[this](const QString& line, WindowStyle style) {
+                                   started.push_back({line, style});
+                               },
+                               [this](const QString& layout) { layouts << layout; }});
+        platform->setHostLauncher([this](const QString& program, const QStringList& arguments) {
+            launched.push_back({program, arguments});
+        });
+    }
+
+    TempWorkstation ws;
+    std::unique_ptr<HostPlatform> platform;
+    std::vector<std::pair<QString, WindowStyle>> started;
+    std::vector<Launch> launched;
+    QStringList layouts;
+};
+
+TEST_F(ProgramStart, IsAlwaysReportedAndLaunchesNothingUnlessAllowed) {
+    platform->startProgram(uR"(EXPLORER C:\ZRBGROUP\GUIZORBI)"_s, WindowStyle::Normal);
+    platform->startProgram(uR"(c:\setup1.bat)"_s, WindowStyle::Minimized);
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0], std::make_pair(uR"(EXPLORER C:\ZRBGROUP\GUIZORBI)"_s, WindowStyle::Normal));
+    EXPECT_EQ(started[1], std::make_pair(uR"(c:\setup1.bat)"_s, WindowStyle::Minimized));
+    EXPECT_TRUE(launched.empty());
+}
+
+TEST_F(ProgramStart, OpensFoldersAndFilesWithTheDesktopWhenAllowed) {
+    platform->setLaunchesHostPrograms(true);
+    platform->startProgram(uR"(EXPLORER c:\zrbgroup\guizorbi)"_s, WindowStyle::Normal);
+    platform->startProgram(uR"(NOTEPAD.EXE C:\ZRBGROUP\GUIZORBI\ZORBIVER.LOG)"_s, WindowStyle::Normal);
+    platform->startProgram(uR"(C:\WINDOWS\explorer.exe "C:\ZRBGROUP")"_s, WindowStyle::Maximized);
+    platform->startProgram(uR"(EXPLORER E:\NOWHERE)"_s, WindowStyle::Normal);
+    platform->startProgram(uR"(c:\setup1.bat)"_s, WindowStyle::Normal);
+    platform->startProgram(uR"(C:\ZRBGROUP\GUIZORBI\ZORBIVER.EXE /X)"_s, WindowStyle::Normal);
+    EXPECT_EQ(started.size(), 6u);
+    const std::vector<Launch> expected{
+        {u"xdg-open"_s, {ws.hostPath(u"drive_c/ZRBGROUP/GUIZORBI"_s)}},
+        {u"xdg-open"_s, {ws.hostPath(u"drive_c/ZRBGROUP/GUIZORBI/ZORBIVER.LOG"_s)}},
+        {u"xdg-open"_s, {ws.hostPath(u"drive_c/ZRBGROUP"_s)}},
+    };
+    EXPECT_EQ(launched, expected);
+}
+
+TEST_F(ProgramStart, StartsItselfForAnotherInstallation) {
+    int argc = 1;
+    char name[] = "test_platform";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    platform->setLaunchesHostPrograms(true);
+    platform->startProgram(uR"(D:\ZRBTSR\ZRBGROUP\GUIZORBI\ZORBIUT.EXE D:\ZRBTSR\USER1)"_s,
+                           WindowStyle::Normal);
+    const std::vector<Launch> expected{{QCoreApplication::applicationFilePath(),
+                                        {u"--workstation"_s, ws.profilePath(), uR"(D:\ZRBTSR\USER1)"_s}}};
+    EXPECT_EQ(launched, expected);
+}
+
+TEST_F(ProgramStart, KeyboardLayoutsAreOnlyReported) {
+    platform->activateKeyboardLayout(u"0000040D"_s);
+    EXPECT_EQ(layouts, QStringList{u"0000040D"_s});
+    EXPECT_TRUE(launched.empty());
+}
+
+TEST(ProgramCommand, SplitsProgramFromArgument) {
+    const std::vector<std::tuple<QString, QString, QString, QString>> cases{
+        {uR"(NOTEPAD.EXE C:\A B\x.log)"_s, uR"(NOTEPAD.EXE)"_s, uR"(C:\A B\x.log)"_s, u"NOTEPAD.EXE"_s},
+        {uR"(  "C:\Program Files\x.exe"  "arg one" )"_s, uR"(C:\Program Files\x.exe)"_s, u"arg one"_s,
+         u"X.EXE"_s},
+        {u"explorer"_s, u"explorer"_s, QString(), u"EXPLORER"_s},
+        {u"c:/tools/Tbl.exe a b"_s, u"c:/tools/Tbl.exe"_s, u"a b"_s, u"TBL.EXE"_s},
+    };
+    for (const auto& [line, program, argument, name] : cases) {
+        const auto command = ProgramCommand::split(line);
+        EXPECT_EQ(command.program, program) << line.toStdString();
+        EXPECT_EQ(command.argument, argument) << line.toStdString();
+        EXPECT_EQ(command.programName(), name) << line.toStdString();
+    }
+    EXPECT_TRUE(ProgramCommand::split(u"explorer.exe x"_s).runs(u"EXPLORER"));
+    EXPECT_FALSE(ProgramCommand::split(u"iexplorer.exe x"_s).runs(u"EXPLORER"));
+}
+
+} // namespace
