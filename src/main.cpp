@@ -1,9 +1,8 @@
 #include "Options.h"
 #include "app/DemoWorkstation.h"
 #include "app/Program.h"
-#include "forms/Script.h"
-#include "forms/ScriptPrompts.h"
-#include "forms/ScriptRunner.h"
+#include "distrib/MaintenanceCommands.h"
+#include "forms/HeadlessRun.h"
 #include "forms/TranscribingPrompts.h"
 #include "forms/Transcript.h"
 #include "forms/UnattendedPrompts.h"
@@ -47,6 +46,12 @@ QString workstationProfile(const Options& options, QString* error) {
     return app::writeDemoWorkstation(folder, error);
 }
 
+// The whole program: the main window with every part's commands attached.
+void startProgram(forms::Session& session, const QString& commandLine) {
+    distrib::attachMaintenanceCommands(session);
+    app::startProgram(session, commandLine);
+}
+
 // Writes the transcript to the file given, or to standard output.
 class TranscriptSink {
 public:
@@ -75,16 +80,9 @@ int runHeadless(platform::HostPlatform& host, const Options& options, Transcript
         printLine(stderr, QStringLiteral("zorbiut: cannot read the script ") + options.script);
         return 1;
     }
-    forms::Transcript transcript([&sink](const QByteArray& line) { sink.write(line); });
-    forms::Script script(QString::fromUtf8(scriptFile.readAll()));
-    forms::ScriptPrompts answers(script);
-    forms::TranscribingPrompts prompts(answers, transcript);
-    forms::Session session(host, prompts);
-    transcript.setSession(&session);
-    session.setTranscript(&transcript);
-    host.setObserver(transcript.platformObserver());
-    forms::ScriptRunner runner(session, script, transcript);
-    return runner.run([&] { app::startProgram(session, options.commandLine); });
+    forms::HeadlessRun run(host, QString::fromUtf8(scriptFile.readAll()),
+                           [&sink](const QByteArray& line) { sink.write(line); });
+    return run.run([&options](forms::Session& session) { startProgram(session, options.commandLine); });
 }
 
 int runUnattended(platform::HostPlatform& host, const Options& options, TranscriptSink& sink) {
@@ -99,7 +97,7 @@ int runUnattended(platform::HostPlatform& host, const Options& options, Transcri
         host.setObserver(transcript.platformObserver());
     }
     try {
-        app::startProgram(session, options.commandLine);
+        startProgram(session, options.commandLine);
     } catch (const forms::ProgramEnded&) {
     }
     return 0;
@@ -136,7 +134,7 @@ int runWindows(int argc, char** argv, platform::HostPlatform& host, const Option
     gui::registerViews(views);
     gui::GuiPresenter presenter(session, views);
     session.setPresenter(&presenter);
-    presenter.call([&] { app::startProgram(session, options.commandLine); });
+    presenter.call([&] { startProgram(session, options.commandLine); });
     return presenter.hasEnded() ? 0 : application.exec();
 }
 

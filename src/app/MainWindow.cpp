@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/MainWindowCommands.h"
 #include "app/MainWindowTexts.h"
 #include "app/ProgramValues.h"
 #include "app/SharedHelpers.h"
@@ -38,6 +39,8 @@ constexpr unsigned lightCyan = 0x00FFFF;
 Phafprm::Phafprm(forms::Session& session)
     : Form(session, QStringLiteral("Phafprm")), controlsBuilt_(buildControls()) {
     wireEvents();
+    for (const auto& attach : session.shared<MainWindowCommands>().attachers)
+        attach(*this);
 }
 
 ProgramValues& Phafprm::program() const {
@@ -136,8 +139,8 @@ void Phafprm::load() {
         Timer_Msg.setInterval(500);
 
     if (unattended) {
-        // The Java repair of the unattended run joins here when it is built;
-        // until then the run logs its start and ends.
+        if (const auto& run = session().shared<MainWindowCommands>().unattendedRun)
+            run(*this);
         session().end();
     }
 }

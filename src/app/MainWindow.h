@@ -77,8 +77,9 @@ public:
     forms::Prompts& prompts() const { return session().prompts(); }
 
     // --- operations other windows and commands use
-    // Validates and saves the parameters; false when a check stopped it.
-    bool saveParameters();
+    // Validates and saves the parameters.
+    enum class SaveResult { Saved, CheckFailed, WriteFailed };
+    SaveResult saveParameters();
     // Derives Txt_Map from the drive letter of TXT_DISTRIB.
     void deriveMapping(bool mayAppend);
     void writeLog(const QString& message);

@@ -33,8 +33,11 @@ void Phafprm::exitProgram() {
         const MessageAnswer answer =
             prompts().message({QStringLiteral("שינוי הגדרות"), QStringLiteral(".האם ברצונך לשמור את השינוים"),
                                MessageIcon::Question, MessageButtons::YesNo, false, true});
-        if (answer == MessageAnswer::Yes)
-            saveParameters();
+        // A save that its checks stop still ends the program, as it always
+        // has; one whose files could not be written keeps the window open, so
+        // that the changes are not lost with it.
+        if (answer == MessageAnswer::Yes && saveParameters() == SaveResult::WriteFailed)
+            return;
     }
     session().end();
 }

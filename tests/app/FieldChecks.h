@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppFixture.h"
+#include "support/AppWorkstation.h"
 
 #include <QJsonObject>
 

@@ -216,3 +216,31 @@ TEST(ParametersSave, UnwritableParametersFileIsReportedKeptAndTheChangesStayUnsa
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParametersSave, LeavingWithASaveThatCannotBeWrittenKeepsTheWindowOpen) {
+    AppWorkstation ws;
+    ws.installOn('C');
+    ws.builder().folder(parametersPath);
+    const AppRun run =
+        ws.run(u"type TXT_MIFAL 9876\nclick CMD_BITUL\nanswer yes\nanswer ok\ndump TXT_MIFAL\n"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    ASSERT_EQ(run.messages().size(), 2) << run.transcript();
+    EXPECT_EQ(textOf(run.messages()[1], "icon"), u"critical"_s);
+    EXPECT_TRUE(run.events(u"quit"_s).isEmpty()) << "the changes would be lost with the window";
+    EXPECT_EQ(shown(run, u"TXT_MIFAL"_s), u"9876"_s);
+}
+
+TEST(ParametersSave, LeavingWithASaveThatItsChecksStopEndsTheProgramAllTheSame) {
+    AppWorkstation ws;
+    ws.installOn('C');
+    const AppRun run = ws.run(u"select CMB_SUGHAFAZA 4\nset TXT_USERNAME \ntype TXT_MIFAL 1\n"
+                              u"click CMD_BITUL\nanswer yes\nanswer ok\n"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    ASSERT_EQ(run.messages().size(), 2) << run.transcript();
+    EXPECT_EQ(textOf(run.messages()[1], "text"), u"חסר זיהוי משתמש"_s);
+    EXPECT_EQ(run.events(u"quit"_s).size(), 1);
+}
+
+} // namespace

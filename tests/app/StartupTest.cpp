@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "support/AppWorkstation.h"
 
 using namespace zorbiut;
 using namespace zorbiut::testing;

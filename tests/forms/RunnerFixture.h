@@ -1,11 +1,7 @@
 #pragma once
 
 #include "ProbeForms.h"
-#include "forms/Script.h"
-#include "forms/ScriptPrompts.h"
-#include "forms/ScriptRunner.h"
-#include "forms/TranscribingPrompts.h"
-#include "forms/Transcript.h"
+#include "forms/HeadlessRun.h"
 #include "platform/HostPlatform.h"
 
 #include <QJsonDocument>
@@ -52,17 +48,9 @@ inline ScriptRun runProbeScript(const QString& scriptText) {
     auto platform = minimalPlatform(dir);
     ScriptRun run;
     QByteArray output;
-    forms::Transcript transcript([&output](const QByteArray& line) { output += line; });
-    forms::Script script(scriptText);
-    forms::ScriptPrompts answers(script);
-    forms::TranscribingPrompts prompts(answers, transcript);
-    forms::Session session(*platform, prompts);
-    transcript.setSession(&session);
-    session.setTranscript(&transcript);
-    platform->setObserver(transcript.platformObserver());
-    forms::ScriptRunner runner(session, script, transcript);
+    forms::HeadlessRun headless(*platform, scriptText, [&output](const QByteArray& line) { output += line; });
     ProbeForm* probe = nullptr;
-    run.status = runner.run([&] {
+    run.status = headless.run([&probe](forms::Session& session) {
         probe = &session.form<ProbeForm>();
         session.show(*probe);
     });

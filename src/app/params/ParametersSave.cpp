@@ -36,14 +36,14 @@ QString withFinalBackslash(const QString& text) {
 
 } // namespace
 
-bool Phafprm::saveParameters() {
+Phafprm::SaveResult Phafprm::saveParameters() {
     // A file that cannot be written keeps its old content; the user is told
     // which and why, and the changes stay marked as unsaved.
     const auto failed = [this](const QString& what, const QString& reason) {
         prompts().message({u"זורבי פרו - שגיאה"_s,
                            u"שמירת ההגדרות נכשלה"_s + u"\r\n"_s + what + u"\r\n"_s + reason,
                            MessageIcon::Critical, MessageButtons::Ok, false, true});
-        return false;
+        return SaveResult::WriteFailed;
     };
 
     const QStringList types = texts::distributionTypes();
@@ -72,7 +72,7 @@ bool Phafprm::saveParameters() {
             setFocus(&field);
             prompts().message({u"פרמטרים להפצה"_s, QString::fromUtf16(required.message),
                                MessageIcon::Exclamation, MessageButtons::Ok, false, true});
-            return false;
+            return SaveResult::CheckFailed;
         }
     }
 
@@ -117,7 +117,7 @@ bool Phafprm::saveParameters() {
     platform().createFolder(TXT_DISTRIB.text() + u"DISTRIB"_s);
 
     settingsChanged = false;
-    return true;
+    return SaveResult::Saved;
 }
 
 } // namespace zorbiut::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/Session.h"
 #include "support/TempWorkstation.h"
 
 #include <QJsonObject>
@@ -37,6 +38,10 @@ public:
     // Starts the program with the command line and runs the script.
     AppRun run(const QString& script, const QString& commandLine = {});
 
+    // Called on each run's session before the program starts: where a test
+    // attaches the commands of other parts of the program.
+    void beforeStart(std::function<void(forms::Session&)> prepare) { prepare_ = std::move(prepare); }
+
     // The files as the program left them, by Windows path.
     bool exists(const QString& windowsPath);
     QByteArray bytes(const QString& windowsPath);
@@ -47,6 +52,7 @@ private:
     TempWorkstation workstation_;
     std::unique_ptr<platform::HostPlatform> platform_;
     bool written_ = false;
+    std::function<void(forms::Session&)> prepare_;
 };
 
 // Lines joined with CR LF after each, as ANSI bytes.

@@ -1,11 +1,7 @@
-#include "AppFixture.h"
+#include "support/AppWorkstation.h"
 
 #include "app/Program.h"
-#include "forms/Script.h"
-#include "forms/ScriptPrompts.h"
-#include "forms/ScriptRunner.h"
-#include "forms/TranscribingPrompts.h"
-#include "forms/Transcript.h"
+#include "forms/HeadlessRun.h"
 #include "text/CodePage.h"
 #include "text/TextFile.h"
 
@@ -69,16 +65,12 @@ AppRun AppWorkstation::run(const QString& scriptText, const QString& commandLine
     platform::HostPlatform& host = platform();
     AppRun result;
     QByteArray output;
-    forms::Transcript transcript([&output](const QByteArray& line) { output += line; });
-    forms::Script script(scriptText);
-    forms::ScriptPrompts answers(script);
-    forms::TranscribingPrompts prompts(answers, transcript);
-    forms::Session session(host, prompts);
-    transcript.setSession(&session);
-    session.setTranscript(&transcript);
-    host.setObserver(transcript.platformObserver());
-    forms::ScriptRunner runner(session, script, transcript);
-    result.status = runner.run([&] { app::startProgram(session, commandLine); });
+    forms::HeadlessRun headless(host, scriptText, [&output](const QByteArray& line) { output += line; });
+    result.status = headless.run([this, &commandLine](forms::Session& session) {
+        if (prepare_)
+            prepare_(session);
+        app::startProgram(session, commandLine);
+    });
     for (const QByteArray& line : output.split('\n'))
         if (!line.isEmpty())
             result.lines.append(QJsonDocument::fromJson(line).object());
