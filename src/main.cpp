@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     if (!options) {
         printLine(stderr, QStringLiteral("zorbiut: ") + error);
         printLine(stderr, usageText());
-        return 2;
+        return 1;
     }
     if (options->help) {
         printLine(stdout, usageText());

@@ -1,0 +1,54 @@
+# Runs the built program in each of its modes and checks what it answers.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(expect_run name expected_status expected_output)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT status STREQUAL "${expected_status}")
+    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${out}\n${err}")
+  endif()
+  if(expected_output AND NOT "${out}${err}" MATCHES "${expected_output}")
+    message(FATAL_ERROR "${name}: output does not match '${expected_output}':\n${out}\n${err}")
+  endif()
+  message(STATUS "${name}: ok")
+endfunction()
+
+expect_run("demo" 0 "workstation.ini" ${ZORBIUT} --demo "${WORK}/demo")
+set(profile "${WORK}/demo/workstation.ini")
+
+file(WRITE "${WORK}/dump.txt" "dump TXT_DISTRIB\nclick CMD_BITUL\n")
+expect_run("script" 0 "\"event\":\"open\",\"form\":\"Phafprm\".*\"name\":\"TXT_DISTRIB\".*\"text\":\"P:\\\\\\\\GUI\\\\\\\\\".*\"event\":\"quit\".*\"event\":\"end\""
+  ${ZORBIUT} --workstation "${profile}" --script "${WORK}/dump.txt")
+
+file(WRITE "${WORK}/bad.txt" "click NoSuchControl\n")
+expect_run("script error" 2 "\"event\":\"error\",\"form\":\"Phafprm\",\"line\":1"
+  ${ZORBIUT} --workstation "${profile}" --script "${WORK}/bad.txt")
+
+expect_run("transcript file" 0 "" ${ZORBIUT} --workstation "${profile}" --script "${WORK}/dump.txt"
+  --transcript "${WORK}/transcript.jsonl")
+file(READ "${WORK}/transcript.jsonl" transcript)
+if(NOT transcript MATCHES "\"event\":\"end\"")
+  message(FATAL_ERROR "the transcript file lacks its end:\n${transcript}")
+endif()
+
+file(WRITE "${WORK}/broken.ini" "[workstation]\nuser = X\n[drives]\nC = floppy, c\n")
+expect_run("malformed profile" 1 "broken.ini:4" ${ZORBIUT} --workstation "${WORK}/broken.ini" --script "${WORK}/dump.txt")
+
+expect_run("unknown option" 1 "unknown option --frobnicate" ${ZORBIUT} --frobnicate)
+
+# The unattended run needs no display and leaves its log in the program folder.
+# (Called directly: a semicolon would split a function's argument list.)
+execute_process(COMMAND ${ZORBIUT} --workstation "${profile}" "JAVA;" RESULT_VARIABLE status TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "unattended: exit status ${status}")
+endif()
+file(READ "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log" log)
+# Read as hex too: a text read would not show the CR of the line end.
+file(READ "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log" log_bytes HEX)
+if(NOT log MATCHES "^[0-9][0-9]:[0-9][0-9]:[0-9][0-9] - Begin Zorbiut with Command JAVA"
+   OR NOT log_bytes MATCHES "4a4156413b0d0a$")
+  message(FATAL_ERROR "unexpected log:\n${log}")
+endif()
+
+# Without a display the windows cannot be shown: one line says how to see them.
+expect_run("no display" 1 "xvfb-run" ${ZORBIUT} --workstation "${profile}")
