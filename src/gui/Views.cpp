@@ -1,8 +1,11 @@
 #include "gui/Views.h"
 
+#include "views/ui_Phafprm.h"
+
 namespace zorbiut::gui {
 
 void registerViews(ViewFactory& views) {
+    views.registerUi<Ui::Phafprm>(QStringLiteral("Phafprm"));
     views.setLeftToRight(QStringLiteral("Phafprm"),
                          {QStringLiteral("TXT_USERNAME"),    QStringLiteral("TXT_DISTRIB"),
                           QStringLiteral("TXT_TrnPath"),     QStringLiteral("TXT_ZRBGROUP"),
