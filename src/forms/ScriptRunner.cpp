@@ -29,6 +29,11 @@ int ScriptRunner::run(const std::function<void()>& start) {
 }
 
 void ScriptRunner::runModal(Form& form) {
+    ++modalDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{modalDepth_};
     while (form.isLoaded()) {
         if (script_.atEnd())
             throw ScriptFinished{};
@@ -40,7 +45,10 @@ void ScriptRunner::runNextStep() {
     const Step step = script_.take();
     script_.setCurrentLine(step.line);
     execute(step);
-    session_.collectUnloaded();
+    // Unloaded windows go only once no window's code is on the stack: the
+    // code that showed a modal window still reads it after it unloads.
+    if (modalDepth_ == 0)
+        session_.collectUnloaded();
 }
 
 Form& ScriptRunner::activeForm(const Step& step) const {

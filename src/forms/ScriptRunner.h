@@ -35,6 +35,7 @@ private:
     Session& session_;
     Script& script_;
     Transcript& transcript_;
+    int modalDepth_ = 0;
 };
 
 } // namespace zorbiut::forms
