@@ -8,8 +8,10 @@
 namespace zorbiut::gui {
 
 QString hebrewFontFamily() {
-    // Culmus families, closest to the system's own Hebrew dialog font first.
-    static const QStringList preferred{QStringLiteral("Miriam CLM"), QStringLiteral("Nachlieli CLM"),
+    // Culmus families, plain sans-serif first; Nachlieli's digits stand as
+    // tall as its letters, where Miriam's old-style digits read as small
+    // print in user ids and paths.
+    static const QStringList preferred{QStringLiteral("Nachlieli CLM"), QStringLiteral("Miriam CLM"),
                                        QStringLiteral("Simple CLM"), QStringLiteral("David CLM")};
     const QStringList families = QFontDatabase::families(QFontDatabase::Hebrew);
     for (const QString& family : preferred) {
