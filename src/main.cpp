@@ -1,6 +1,6 @@
 #include "Options.h"
-#include "app/DemoWorkstation.h"
 #include "app/Program.h"
+#include "distrib/DemoDownload.h"
 #include "distrib/MaintenanceCommands.h"
 #include "forms/HeadlessRun.h"
 #include "forms/TranscribingPrompts.h"
@@ -43,7 +43,7 @@ QString workstationProfile(const Options& options, QString* error) {
     const QString profile = folder + QStringLiteral("/workstation.ini");
     if (QFile::exists(profile))
         return profile;
-    return app::writeDemoWorkstation(folder, error);
+    return distrib::writeDemoWorkstation(folder, error);
 }
 
 // The whole program: the main window with every part's commands attached.
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->demoFolder.isEmpty()) {
-        const QString profile = app::writeDemoWorkstation(options->demoFolder, &error);
+        const QString profile = distrib::writeDemoWorkstation(options->demoFolder, &error);
         if (profile.isEmpty()) {
             printLine(stderr, QStringLiteral("zorbiut: ") + error);
             return 1;

@@ -36,17 +36,33 @@ QByteArray demoParameters() {
     });
 }
 
-// The update script of the installation CD, with the placeholders the
-// update-from-CD command fills in.
+// The update script of the installation CD: its own "set" lines take the
+// three values from the command line, which the update-from-CD command
+// fills in instead ("%V%" the distribution drive, "%W%" the client drive,
+// "%A%" the update folder).
 QByteArray demoSetupScript() {
     return ansi({
         QStringLiteral("@echo off"),
-        QStringLiteral("rem Zorbi Pro update from CD"),
-        QStringLiteral("set SOURCE=%CD%"),
-        QStringLiteral("copy %V%\\edcon\\*.* %D%ZRBGROUP\\GUIZORBI"),
-        QStringLiteral("xcopy %V%\\edcon\\distrib\\*.* %P% /s /y"),
-        QStringLiteral("echo done"),
+        QStringLiteral("rem Zorbi Pro update from CD - edition 2026.12"),
+        QStringLiteral("if not [%1]==[]  set v=%1"),
+        QStringLiteral("if not [%2]==[]  set w=%2"),
+        QStringLiteral("if not [%3]==[]  set a=%3"),
+        QStringLiteral("echo Updating Zorbi Pro from %a%"),
+        QStringLiteral("pushd %a%distrib"),
+        QStringLiteral("xcopy *.* %v%:\\GUI\\DISTRIB\\ /s /y"),
+        QStringLiteral("popd"),
+        QStringLiteral("pushd %a%guizorbi"),
+        QStringLiteral("xcopy *.* %w%:\\ZRBGROUP\\GUIZORBI\\ /y"),
+        QStringLiteral("popd"),
+        QStringLiteral("echo Done"),
     });
+}
+
+// A program file of the given size, as far as anyone looking at it can tell.
+QByteArray demoProgram(qsizetype size, char fill) {
+    QByteArray bytes("MZ");
+    bytes.append(size - bytes.size(), fill);
+    return bytes;
 }
 
 } // namespace
@@ -82,9 +98,18 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
         .file(QStringLiteral("C:\\ZRBGroup\\StartUp\\StartUp.exe"), QByteArray("MZ"),
               QDateTime(QDate(2026, 11, 3), QTime(10, 42, 0)))
         .folder(QStringLiteral("C:\\GUI\\RETRO"))
-        .folder(QStringLiteral("P:\\GUI\\DISTRIB"))
+        // The distribution package as the last distribution left it, with the
+        // test program already arrived; Distrib1 holds an older edition.
+        .file(QStringLiteral("P:\\GUI\\DISTRIB\\CALC1.EXE"), demoProgram(12288, 'c'))
+        .file(QStringLiteral("P:\\GUI\\DISTRIB\\ZORBIPRO.EXE"), demoProgram(40960, 'z'))
+        .file(QStringLiteral("P:\\GUI\\DISTRIB\\ZORBIVER.DAT"),
+              ansi({QStringLiteral("ZORBIVER 2026.11 build 4417 - edition file of the client system")}))
+        .file(QStringLiteral("P:\\GUI\\Distrib1\\ZORBIPRO.EXE"), demoProgram(36864, 'o'))
         .folder(QStringLiteral("P:\\GUI\\TREE"))
-        .file(QStringLiteral("D:\\edcon\\setup.bat"), demoSetupScript());
+        .file(QStringLiteral("D:\\edcon\\setup.bat"), demoSetupScript())
+        .file(QStringLiteral("D:\\edcon\\distrib\\CALC1.EXE"), demoProgram(12288, 'c'))
+        .file(QStringLiteral("D:\\edcon\\distrib\\ZORBIPRO.EXE"), demoProgram(45056, 'n'))
+        .file(QStringLiteral("D:\\edcon\\guizorbi\\ZORBIVER.EXE"), demoProgram(20480, 'v'));
     return builder.write(error);
 }
 

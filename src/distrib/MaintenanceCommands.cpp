@@ -1,12 +1,15 @@
 #include "distrib/MaintenanceCommands.h"
 
 #include "app/MainWindowCommands.h"
+#include "distrib/DistributionStart.h"
+#include "distrib/DownloadCompletion.h"
 
 namespace zorbiut::distrib {
 
 void attachMaintenanceCommands(forms::Session& session) {
     auto& commands = session.shared<app::MainWindowCommands>();
-    (void)commands;
+    commands.attachers.push_back(attachDistributionStart);
+    commands.attachers.push_back(attachDownloadCompletion);
 }
 
 } // namespace zorbiut::distrib
