@@ -10,6 +10,12 @@ QString fileIn(const QString& folder, const QString& name) {
     return folder + u'\\' + name;
 }
 
+// Hidden and system files (on this host: names beginning with a dot) belong
+// to the folder, not to the edition, and are not kept with it.
+bool isEditionFile(const QString& name) {
+    return !name.startsWith(u'.');
+}
+
 IoResult emptyFolder(platform::Platform& platform, const QString& folder) {
     const QStringList names = platform.list(fileIn(folder, QStringLiteral("*.*")));
     for (const QString& name : names) {
@@ -32,6 +38,8 @@ IoResult keepPreviousEdition(platform::Platform& platform, const QString& packag
     }
     const QStringList names = platform.list(fileIn(packageFolder, QStringLiteral("*.*")));
     for (const QString& name : names) {
+        if (!isEditionFile(name))
+            continue;
         const IoResult copied = platform.copyFile(fileIn(packageFolder, name), fileIn(previousEdition, name));
         if (!copied)
             return IoResult::failure(fileIn(packageFolder, name) + QStringLiteral(": ") + copied.error);

@@ -123,6 +123,17 @@ TEST(DownloadCompletion, MissingPreviousEditionFolderIsCreatedAndAnEmptyPackageL
     EXPECT_EQ(messagesOf(run).last(), opened(u"P:\\GUI\\DISTRIB"_s));
 }
 
+TEST(DownloadCompletion, HiddenFilesOfThePackageFolderAreNotKeptAsThePreviousEdition) {
+    AppWorkstation ws;
+    downloadWorkstation(ws);
+    lastDistribution(ws);
+    ws.builder().file(packageFolder + u".HIDDEN"_s, "hidden file of the package folder");
+    const AppRun run = ws.run(complete + u"answer yes\nanswer ok\n"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    EXPECT_EQ(messagesOf(run).last(), opened(u"P:\\GUI\\DISTRIB"_s));
+    EXPECT_EQ(filesIn(ws, previousEdition), (QStringList{u"CALC1.EXE"_s, u"ZORBIPRO.EXE"_s}));
+}
+
 TEST(DownloadCompletion, NewTreeLayoutLooksForIntproAndFillsNewdlpir) {
     AppWorkstation ws;
     downloadWorkstation(ws);
