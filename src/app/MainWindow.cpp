@@ -4,6 +4,7 @@
 #include "app/MainWindowTexts.h"
 #include "app/ProgramValues.h"
 #include "app/SharedHelpers.h"
+#include "app/params/Blanks.h"
 #include "text/TextFile.h"
 
 namespace zorbiut::app {
@@ -114,7 +115,7 @@ void Phafprm::load() {
     }
     CMB_ZORBIVER.setText(checkMode);
 
-    const QString idClass = TXT_USERNAME.text().trimmed().toUpper().left(3);
+    const QString idClass = params::trimBlanks(TXT_USERNAME.text()).toUpper().left(3);
     if (idClass == u"VEV" || idClass == u"IDH")
         TXT_DISTRIB.setText(QStringLiteral("P:\\GUI\\"));
 
@@ -125,7 +126,7 @@ void Phafprm::load() {
     deriveMapping(true);
 
     updateRunAsButton();
-    if (platform().fileExists(TXT_DISTRIB.text().trimmed() + QStringLiteral("RUNAS\\RUNAS.DAT")))
+    if (platform().fileExists(params::trimBlanks(TXT_DISTRIB.text()) + QStringLiteral("RUNAS\\RUNAS.DAT")))
         Cmd_RunAs.setColor(lightCyan);
 
     loadCompanionFiles();

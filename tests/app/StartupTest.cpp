@@ -248,23 +248,50 @@ TEST(Startup, FindsTheInstallationCdAndShowsTheSystemFolder) {
 }
 
 TEST(Startup, RunAsButtonIsDisabledOnTerminalServerFoldersAndColouredWhenSettingsExist) {
-    AppWorkstation ws;
-    ws.builder()
-        .user(u"IDP12345"_s)
-        .drive('C', DriveType::Fixed)
-        .folder(u"C:\\ZRBTSR\\GUIZORBI"_s)
-        .file(u"C:\\ZRBTSR\\GUIZORBI\\HAFAZA.INI"_s,
-              ansiLines({u"DISTRIB=C:\\DIST\\"_s, u"USERNAME=IDP12345"_s}))
-        .file(u"C:\\DIST\\RUNAS\\RUNAS.DAT"_s, "x");
-    const AppRun run = ws.run(
-        u"dump Cmd_RunAs\nset TXT_CURRENT_DIR C:\\ZRBGROUP\\\nleave TXT_CURRENT_DIR\ndump Cmd_RunAs\n"_s,
-        u"C:\\ZRBTSR"_s);
-    ASSERT_EQ(run.status, 0) << run.transcript();
-    const auto dumps = run.events(u"control"_s);
-    ASSERT_EQ(dumps.size(), 2);
-    EXPECT_FALSE(dumps[0].value("enabled"_L1).toBool());
-    EXPECT_EQ(text(dumps[0], "color"), u"#00ffff"_s);
-    EXPECT_TRUE(dumps[1].value("enabled"_L1).toBool());
+    // Only blanks are trimmed from the distribution folder: behind a tab the settings are not found.
+    for (const bool tab : {false, true}) {
+        AppWorkstation ws;
+        ws.builder()
+            .user(u"IDP12345"_s)
+            .drive('C', DriveType::Fixed)
+            .folder(u"C:\\ZRBTSR\\GUIZORBI"_s)
+            .file(u"C:\\ZRBTSR\\GUIZORBI\\HAFAZA.INI"_s,
+                  ansiLines({u"DISTRIB=C:\\DIST\\"_s + (tab ? u"\t"_s : QString()), u"USERNAME=IDP12345"_s}))
+            .file(u"C:\\DIST\\RUNAS\\RUNAS.DAT"_s, "x");
+        const AppRun run = ws.run(
+            u"dump Cmd_RunAs\nset TXT_CURRENT_DIR C:\\ZRBGROUP\\\nleave TXT_CURRENT_DIR\ndump Cmd_RunAs\n"_s,
+            u"C:\\ZRBTSR"_s);
+        ASSERT_EQ(run.status, 0) << run.transcript();
+        const auto dumps = run.events(u"control"_s);
+        ASSERT_EQ(dumps.size(), 2);
+        EXPECT_FALSE(dumps[0].value("enabled"_L1).toBool());
+        EXPECT_EQ(text(dumps[0], "color"), tab ? QString() : u"#00ffff"_s) << tab;
+        EXPECT_TRUE(dumps[1].value("enabled"_L1).toBool());
+    }
+}
+
+TEST(Startup, VevAndIdhUserIdsTakeTheDistributionFolderOnDriveP) {
+    struct Case {
+        const char16_t* userLine;
+        const char16_t* distrib;
+    };
+    const Case cases[] = {
+        {u"USERNAME=vev1234", u"P:\\GUI\\"},
+        {u"USERNAME=IDH0001", u"P:\\GUI\\"},
+        {u"USERNAME=IDP12345", u"C:\\DIST\\"},
+        // Only blanks are trimmed from the id: a tab leaves it in no class.
+        {u"USERNAME=\tVEV1234", u"C:\\DIST\\"},
+    };
+    for (const Case& c : cases) {
+        AppWorkstation ws;
+        ws.installOn('C');
+        ws.builder().file(u"C:\\ZRBGROUP\\GUIZORBI\\HAFAZA.INI"_s,
+                          ansiLines({u"DISTRIB=C:\\DIST\\"_s, QString::fromUtf16(c.userLine)}));
+        const AppRun run = ws.run(u"dump TXT_DISTRIB\n"_s);
+        ASSERT_EQ(run.status, 0) << run.transcript();
+        EXPECT_EQ(text(run.dumped(u"TXT_DISTRIB"_s), "text"), QString::fromUtf16(c.distrib))
+            << QString::fromUtf16(c.userLine).toStdString();
+    }
 }
 
 TEST(Startup, DownloadSiteControlsFollowTheDistributionType) {
