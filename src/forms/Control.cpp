@@ -56,7 +56,8 @@ void Control::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
-    selStart_ = std::min(selStart_, int(text_.size()));
+    // Text set by the program leaves the caret at the start, as the toolkit does.
+    selStart_ = 0;
     selLength_ = 0;
     dropStaleChoice();
     notify(Property::Text);
