@@ -34,6 +34,6 @@ function(zorbiut_tests name)
   target_link_libraries(${name} PRIVATE zorbiut_options zorbiut_test_support ${ARG_DEPS}
     GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC" TIMEOUT 120)
 endfunction()
