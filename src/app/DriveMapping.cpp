@@ -31,12 +31,6 @@ bool namesNoDrive(const QString& distrib) {
 }
 
 // The list shows the drives as they are now, connections made since included.
-void refreshDriveList(forms::Control& list, const platform::Platform& platform) {
-    list.clearItems();
-    for (const QString& entry : platform.driveListEntries())
-        list.addItem(entry);
-}
-
 } // namespace
 
 void Phafprm::wireMappingEvents() {
@@ -46,8 +40,26 @@ void Phafprm::wireMappingEvents() {
     cmdRegDrive.onClick = [this] { registerDrive(); };
 }
 
+void Phafprm::refreshDriveList() {
+    Drive1.clearItems();
+    for (const QString& entry : platform().driveListEntries())
+        Drive1.addItem(entry);
+}
+
+void Phafprm::showDrives() {
+    // The list shows every drive from the start, the current folder's chosen.
+    refreshDriveList();
+    const QString current = platform().currentFolder().left(2).toLower();
+    for (int i = 0; i < Drive1.listCount(); ++i) {
+        if (Drive1.items()[i].startsWith(current)) {
+            Drive1.setListIndex(i);
+            break;
+        }
+    }
+}
+
 QString Phafprm::driveListEntry(const QString& letter) {
-    refreshDriveList(Drive1, platform());
+    refreshDriveList();
     const QString wanted = letter.left(1).toLower() + u':';
     const QStringList& entries = Drive1.items();
     for (int i = 0; i < entries.size(); ++i) {
@@ -116,7 +128,7 @@ void Phafprm::mappingLeft() {
     const QString requested = distrib.left(1);
     const QString wanted = u'[' + params::trimBlanks(Txt_Map.text()).toUpper() + u']';
 
-    refreshDriveList(Drive1, platform());
+    refreshDriveList();
     QString conflict;
     for (const QString& entry : Drive1.items()) {
         const qsizetype colon = entry.indexOf(u':');

@@ -97,6 +97,7 @@ void Phafprm::load() {
         return;
 
     readNewTreeMarker();
+    showDrives();
     CMB_SUGHAFAZA.setText(texts::distributionTypes().constFirst());
     for (const QString& type : texts::distributionTypes())
         CMB_SUGHAFAZA.addItem(type);

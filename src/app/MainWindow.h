@@ -119,6 +119,8 @@ private:
     void mappingLeft();
     void registerDrive();
     QString driveListEntry(const QString& letter);
+    void refreshDriveList();
+    void showDrives();
 };
 
 } // namespace zorbiut::app

@@ -229,7 +229,7 @@ TEST(Startup, VersionLabelShowsTheStartUpProgramsDateAlsoAtMidnight) {
     }
 }
 
-TEST(Startup, FindsTheInstallationCdAndShowsTheSystemFolder) {
+TEST(Startup, FindsTheInstallationCdAndShowsTheSystemFolderAndTheDrives) {
     AppWorkstation ws;
     ws.installOn('C');
     ws.builder()
@@ -239,8 +239,12 @@ TEST(Startup, FindsTheInstallationCdAndShowsTheSystemFolder) {
         .drive('A', DriveType::Removable)
         .file(u"A:\\edcon\\setup.bat"_s, "floppy")
         .file(u"E:\\EDCON\\SETUP.BAT"_s, "rem");
-    const AppRun run = ws.run(u"dump TXT_DiskDrive\ndump TXT_WINDOWS\n"_s);
+    const AppRun run = ws.run(u"dump TXT_DiskDrive\ndump TXT_WINDOWS\ndump Drive1\n"_s);
     ASSERT_EQ(run.status, 0) << run.transcript();
+    const QJsonObject drives = run.dumped(u"Drive1"_s);
+    const QStringList entries = drives.value("items"_L1).toVariant().toStringList();
+    EXPECT_EQ(entries, (QStringList{u"a:"_s, u"c:"_s, u"d:"_s, u"e:"_s}));
+    EXPECT_EQ(text(drives, "text"), u"c:"_s) << "the list shows the current folder's drive";
     EXPECT_EQ(text(run.dumped(u"TXT_DiskDrive"_s), "text"), u"E:\\edcon\\"_s);
     const QJsonObject windows = run.dumped(u"TXT_WINDOWS"_s);
     EXPECT_EQ(text(windows, "text"), u"C:\\WINDOWS\\SYSTEM32"_s);
