@@ -3,6 +3,7 @@
 #include "app/params/Blanks.h"
 #include "distrib/DistributionRoot.h"
 #include "distrib/DistributionStart.h"
+#include "distrib/FolderChoice.h"
 #include "distrib/SetupScript.h"
 #include "text/TextFile.h"
 
@@ -80,12 +81,9 @@ void updateFromCd(app::Phafprm& main) {
 }
 
 void chooseUpdateFolder(app::Phafprm& main) {
-    QString folder = app::BrowseForFolder(main.prompts(), QStringLiteral("Choose Application directory: "));
-    if (folder.isEmpty())
-        return;
-    if (!folder.endsWith(u'\\'))
-        folder += u'\\';
-    main.TXT_DiskDrive.setText(folder.toLower());
+    const QString folder = chooseFolder(main);
+    if (!folder.isEmpty())
+        main.TXT_DiskDrive.setText(folder.toLower());
 }
 
 void attachDistributionStart(app::Phafprm& main) {

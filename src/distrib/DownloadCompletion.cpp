@@ -6,6 +6,7 @@
 #include "app/params/Blanks.h"
 #include "archive/CGUnzipFiles.h"
 #include "distrib/DistributionRoot.h"
+#include "distrib/FolderChoice.h"
 #include "distrib/PreviousEdition.h"
 #include "distrib/SizeText.h"
 
@@ -144,12 +145,9 @@ void completeDownload(app::Phafprm& main) {
 }
 
 void chooseNetworkPackageFolder(app::Phafprm& main) {
-    QString folder = app::BrowseForFolder(main.prompts(), QStringLiteral("Choose Application directory: "));
-    if (folder.isEmpty())
-        return;
-    if (!folder.endsWith(u'\\'))
-        folder += u'\\';
-    main.txt_HAFAZA_9.setText(folder.toUpper());
+    const QString folder = chooseFolder(main);
+    if (!folder.isEmpty())
+        main.txt_HAFAZA_9.setText(folder.toUpper());
 }
 
 void attachDownloadCompletion(app::Phafprm& main) {
