@@ -85,17 +85,35 @@ int runHeadless(platform::HostPlatform& host, const Options& options, Transcript
     return run.run([&options](forms::Session& session) { startProgram(session, options.commandLine); });
 }
 
+// The transcript of a run that a person (or nobody) answers: kept only when
+// asked for, as an audit of what was shown and started.
+class Audit {
+public:
+    Audit(TranscriptSink& sink, forms::Prompts& inner)
+        : inner_(inner), transcript_([&sink](const QByteArray& line) { sink.write(line); }),
+          transcribed_(inner, transcript_), enabled_(sink.isOpen()) {}
+
+    forms::Prompts& prompts() { return enabled_ ? static_cast<forms::Prompts&>(transcribed_) : inner_; }
+    void attach(forms::Session& session, platform::Platform& host) {
+        if (!enabled_)
+            return;
+        transcript_.setSession(&session);
+        session.setTranscript(&transcript_);
+        host.setObserver(transcript_.platformObserver());
+    }
+
+private:
+    forms::Prompts& inner_;
+    forms::Transcript transcript_;
+    forms::TranscribingPrompts transcribed_;
+    bool enabled_;
+};
+
 int runUnattended(platform::HostPlatform& host, const Options& options, TranscriptSink& sink) {
     forms::UnattendedPrompts unattended([](const QString& line) { printLine(stderr, line); });
-    forms::Transcript transcript([&sink](const QByteArray& line) { sink.write(line); });
-    forms::TranscribingPrompts transcribed(unattended, transcript);
-    forms::Prompts& prompts = sink.isOpen() ? static_cast<forms::Prompts&>(transcribed) : unattended;
-    forms::Session session(host, prompts);
-    if (sink.isOpen()) {
-        transcript.setSession(&session);
-        session.setTranscript(&transcript);
-        host.setObserver(transcript.platformObserver());
-    }
+    Audit audit(sink, unattended);
+    forms::Session session(host, audit.prompts());
+    audit.attach(session, host);
     try {
         startProgram(session, options.commandLine);
     } catch (const forms::ProgramEnded&) {
@@ -121,15 +139,9 @@ int runWindows(int argc, char** argv, platform::HostPlatform& host, const Option
     host.setLaunchesHostPrograms(true);
     gui::QtPrompts qtPrompts({[&host](const QString& hostPath) { return host.windowsPathOf(hostPath); },
                               [&host](const QString& windowsPath) { return host.hostPath(windowsPath); }});
-    forms::Transcript transcript([&sink](const QByteArray& line) { sink.write(line); });
-    forms::TranscribingPrompts transcribed(qtPrompts, transcript);
-    forms::Prompts& prompts = sink.isOpen() ? static_cast<forms::Prompts&>(transcribed) : qtPrompts;
-    forms::Session session(host, prompts);
-    if (sink.isOpen()) {
-        transcript.setSession(&session);
-        session.setTranscript(&transcript);
-        host.setObserver(transcript.platformObserver());
-    }
+    Audit audit(sink, qtPrompts);
+    forms::Session session(host, audit.prompts());
+    audit.attach(session, host);
     gui::ViewFactory views;
     gui::registerViews(views);
     gui::GuiPresenter presenter(session, views);
