@@ -374,3 +374,25 @@ TEST(Startup, UnattendedRunWithoutInstallationLogsTheEmptyDriveLetter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Startup, UnattendedRunTakesThePathAfterTheSemicolon) {
+    AppWorkstation ws;
+    ws.builder()
+        .user(u"IDP12345"_s)
+        .now(QTime(7, 0, 0))
+        .drive('C', DriveType::Fixed)
+        .drive('D', DriveType::Fixed)
+        .programFolder(u"C:\\PROG"_s)
+        .folder(u"C:\\PROG"_s)
+        .folder(u"D:\\ZRBGROUP\\GUIZORBI"_s);
+    const AppRun run = ws.run({}, u"JAVA;d:\\zrbgroup"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    EXPECT_TRUE(run.messages().isEmpty()) << run.transcript();
+    EXPECT_EQ(ws.bytes(u"C:\\PROG\\Zorbiut.log"_s),
+              "07:00:00 - Begin Zorbiut with Command JAVA;d:\\zrbgroup\r\n");
+    EXPECT_TRUE(ws.exists(u"D:\\ZRBGROUP\\GUIZORBI\\HAFAZA.INI"_s)) << "the parameters were read from D";
+}
+
+} // namespace
