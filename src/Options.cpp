@@ -26,7 +26,9 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             *error = QStringLiteral("unknown option ") + word;
             return std::nullopt;
         }
-        if (i + 1 >= arguments.size()) {
+        // An empty value would read as the option left out: "--script ''" would
+        // quietly open the windows instead of running the script.
+        if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
             *error = word + QStringLiteral(" needs a value");
             return std::nullopt;
         }

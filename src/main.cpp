@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 using namespace zorbiut;
@@ -199,13 +200,15 @@ int main(int argc, char** argv) {
         printLine(stderr, QStringLiteral("zorbiut: cannot write the transcript ") + options->transcript);
         return 1;
     }
-    if (headless) {
+    if (headless || app::isUnattendedRun(options->commandLine)) {
         QCoreApplication application(argc, argv);
-        return runHeadless(*host, *options, sink);
-    }
-    if (app::isUnattendedRun(options->commandLine)) {
-        QCoreApplication application(argc, argv);
-        return runUnattended(*host, *options, sink);
+        // A fault in a window's code ends the run as a failure, not as a crash.
+        try {
+            return headless ? runHeadless(*host, *options, sink) : runUnattended(*host, *options, sink);
+        } catch (const std::exception& failure) {
+            printLine(stderr, QStringLiteral("zorbiut: ") + QString::fromUtf8(failure.what()));
+            return 1;
+        }
     }
     return runWindows(argc, argv, *host, *options, sink);
 }

@@ -114,6 +114,13 @@ void ScriptRunner::execute(const Step& step) {
             transcript_.dumpControl(*control);
         return;
     }
+    static const QStringList controlSteps = {
+        QStringLiteral("type"),  QStringLiteral("set"),   QStringLiteral("select"),
+        QStringLiteral("check"), QStringLiteral("click"), QStringLiteral("dblclick"),
+        QStringLiteral("hover"), QStringLiteral("focus"), QStringLiteral("leave"),
+        QStringLiteral("timer"), QStringLiteral("cell"),  QStringLiteral("tick")};
+    if (!controlSteps.contains(verb))
+        throw ScriptError(step.line, QStringLiteral("unknown step: ") + verb);
     const auto [word, argument] = splitWord(step.rest);
     if (word.isEmpty())
         throw ScriptError(step.line, verb + QStringLiteral(" needs a control"));
@@ -130,6 +137,9 @@ void ScriptRunner::execute(const Step& step) {
         chooseEntry(control, index);
     } else if (verb == u"check") {
         Control& control = reachable(step, word);
+        // Any other control would take the value silently, and the test would pass by accident.
+        if (control.kind() != ControlKind::CheckBox)
+            throw ScriptError(step.line, word + QStringLiteral(" is not a check box"));
         if (argument != u"0" && argument != u"1")
             throw ScriptError(step.line, QStringLiteral("check takes 0 or 1"));
         setChecked(control, number(step, argument));
@@ -158,18 +168,21 @@ void ScriptRunner::execute(const Step& step) {
             control.onTimer();
     } else if (verb == u"cell" || verb == u"tick") {
         Control& grid = reachable(step, word);
+        if (grid.kind() != ControlKind::Grid)
+            throw ScriptError(step.line, word + QStringLiteral(" is not a grid"));
         const auto [rowWord, afterRow] = splitWord(argument);
         const auto [columnWord, text] = splitWord(afterRow);
         const int row = number(step, rowWord);
         const int column = number(step, columnWord);
+        if (row < 0 || column < 0)
+            throw ScriptError(step.line,
+                              word + QStringLiteral(" has no cell ") + rowWord + u' ' + columnWord);
         if (verb == u"tick" && text != u"0" && text != u"1")
             throw ScriptError(step.line, QStringLiteral("tick takes 0 or 1"));
         focusByMouse(grid);
         grid.setCell(row, column, text);
         if (grid.onCellChanged)
             grid.onCellChanged(row, column);
-    } else {
-        throw ScriptError(step.line, QStringLiteral("unknown step: ") + verb);
     }
 }
 

@@ -35,6 +35,13 @@ file(WRITE "${WORK}/broken.ini" "[workstation]\nuser = X\n[drives]\nC = floppy, 
 expect_run("malformed profile" 1 "broken.ini:4" ${ZORBIUT} --workstation "${WORK}/broken.ini" --script "${WORK}/dump.txt")
 
 expect_run("unknown option" 1 "unknown option --frobnicate" ${ZORBIUT} --frobnicate)
+expect_run("help" 0 "Usage: zorbiut \\[OPTIONS\\]" ${ZORBIUT} --help)
+expect_run("version" 0 "^zorbiut [0-9]" ${ZORBIUT} --version)
+expect_run("option without its value" 1 "--script needs a value" ${ZORBIUT} --workstation "${profile}" --script)
+# An empty value is no value: it must not fall back to the windows (or the demo workstation).
+expect_run("option with an empty value" 1 "--script needs a value" ${ZORBIUT} --workstation "${profile}" --script "")
+expect_run("profile from the environment" 0 "\"event\":\"open\",\"form\":\"Phafprm\""
+  ${CMAKE_COMMAND} -E env "ZORBIUT_WORKSTATION=${profile}" ${ZORBIUT} --script "${WORK}/dump.txt")
 
 # The unattended run needs no display and leaves its log in the program folder.
 # (Called directly: a semicolon would split a function's argument list.)
@@ -48,6 +55,14 @@ file(READ "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log" log_bytes HEX)
 if(NOT log MATCHES "^[0-9][0-9]:[0-9][0-9]:[0-9][0-9] - Begin Zorbiut with Command JAVA"
    OR NOT log_bytes MATCHES "4a4156413b0d0a$")
   message(FATAL_ERROR "unexpected log:\n${log}")
+endif()
+
+# In any case, and the arguments after the options joined by single blanks as the command line.
+execute_process(COMMAND ${ZORBIUT} --workstation "${profile}" "java;" "C:\\ZRBGROUP\\GUIZORBI" "x"
+  RESULT_VARIABLE status TIMEOUT 60)
+file(READ "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log" log)
+if(NOT status EQUAL 0 OR NOT log MATCHES "Begin Zorbiut with Command java. C:\\\\ZRBGROUP\\\\GUIZORBI x[\r\n]*$")
+  message(FATAL_ERROR "unattended in lower case: exit status ${status}, log:\n${log}")
 endif()
 
 # Without a display the windows cannot be shown: one line says how to see them.

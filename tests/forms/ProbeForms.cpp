@@ -48,6 +48,9 @@ ProbeForm::ProbeForm(Session& session) : Form(session, QStringLiteral("Probe")) 
         Control& member = add(ControlKind::CommandButton, QStringLiteral("cmdArr"), i);
         member.onClick = [this, i] { log.append(QStringLiteral("arr:") + QString::number(i)); };
     }
+    Control& grid = add(ControlKind::Grid, QStringLiteral("grdCells"));
+    Control& browse = add(ControlKind::CommandButton, QStringLiteral("cmdBrowse"));
+    Control& file = add(ControlKind::CommandButton, QStringLiteral("cmdFile"));
     frame.setCaption(QStringLiteral("קבוצה"));
     optionA.setContainer(frame.name());
     optionB.setContainer(frame.name());
@@ -85,6 +88,18 @@ ProbeForm::ProbeForm(Session& session) : Form(session, QStringLiteral("Probe")) 
                                                            QStringLiteral("ברירת מחדל"));
         log.append(QStringLiteral("input:") + reply.value_or(QStringLiteral("<cancel>")));
     };
+    browse.onClick = [this] {
+        const auto folder = this->session().prompts().browseFolder(QStringLiteral("בחר תיקייה"));
+        log.append(QStringLiteral("folder:") + folder.value_or(QStringLiteral("<cancel>")));
+    };
+    file.onClick = [this] {
+        const auto chosen =
+            this->session().prompts().openFile(QStringLiteral("C:\\PROG"), QStringLiteral("*.txt"));
+        log.append(QStringLiteral("file:") + chosen.value_or(QStringLiteral("<cancel>")));
+    };
+    grid.onCellChanged = [this, &grid](int row, int column) {
+        log.append(QStringLiteral("cell:%1,%2:").arg(row).arg(column) + grid.cell(row, column));
+    };
     quit.onClick = [this] { this->session().end(); };
     timer.onTimer = [this, &timer] {
         timer.setInterval(0);
@@ -97,6 +112,8 @@ void ProbeForm::load() {
     kind.addItem(QStringLiteral("אחד"));
     kind.addItem(QStringLiteral("שניים"));
     control(QStringLiteral("tmrPing")).setInterval(500);
+    control(QStringLiteral("grdCells"))
+        .setCells({{QStringLiteral("א"), QStringLiteral("ב")}, {QStringLiteral("0")}});
 }
 
 } // namespace zorbiut::testing

@@ -18,6 +18,7 @@ struct ScriptRun {
     int status = -1;
     QList<QJsonObject> lines;
     QStringList log;
+    QByteArray raw; // the transcript as written
 
     // The lines of one event, in order.
     QList<QJsonObject> events(const QString& event) const {
@@ -56,6 +57,7 @@ inline ScriptRun runProbeScript(const QString& scriptText) {
     });
     if (probe != nullptr)
         run.log = probe->log;
+    run.raw = output;
     for (const QByteArray& line : output.split('\n')) {
         if (line.isEmpty())
             continue;

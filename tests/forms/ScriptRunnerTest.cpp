@@ -1,6 +1,7 @@
 #include "RunnerFixture.h"
 #include "forms/UserInput.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 using namespace zorbiut::testing;
@@ -88,7 +89,7 @@ TEST(ScriptRunner, DumpWritesTheWindowAndEveryControl) {
     const ScriptRun run = runProbeScript(u"dump\n"_s);
     ASSERT_EQ(run.status, 0);
     const auto dumps = run.events(u"control"_s);
-    ASSERT_EQ(dumps.size(), 15);
+    ASSERT_EQ(dumps.size(), 18);
     EXPECT_EQ(field(dumps[0], "kind"), u"form"_s);
     EXPECT_EQ(field(dumps[0], "caption"), u"בדיקה"_s);
     EXPECT_EQ(field(dumps[1], "name"), u"txtName"_s);
@@ -98,6 +99,18 @@ TEST(ScriptRunner, DumpWritesTheWindowAndEveryControl) {
     EXPECT_EQ(timer.value("interval"_L1).toInt(), 500);
     EXPECT_EQ(dumps[14].value("index"_L1).toInt(), 1);
     EXPECT_EQ(field(dumps[14], "name"), u"cmdArr"_s);
+    const QJsonObject grid = dumps[15];
+    EXPECT_EQ(field(grid, "kind"), u"grid"_s);
+    EXPECT_EQ(grid.value("cells"_L1).toArray(), (QJsonArray{QJsonArray{u"א"_s, u"ב"_s}, QJsonArray{u"0"_s}}));
+    for (const auto& dump : dumps.mid(1)) {
+        EXPECT_EQ(dump.contains("interval"_L1), field(dump, "kind") == u"timer"_s)
+            << field(dump, "name").toStdString();
+        EXPECT_EQ(dump.contains("cells"_L1), field(dump, "kind") == u"grid"_s)
+            << field(dump, "name").toStdString();
+        for (const char* key : {"text", "items", "listIndex", "value", "visible", "enabled", "focused",
+                                "caption", "tooltip", "color", "left", "top", "width", "height"})
+            EXPECT_TRUE(dump.contains(QLatin1String(key))) << key;
+    }
 }
 
 TEST(ScriptRunner, TimersFireOnlyWhenTheScriptLetsThemAndWhileRunning) {
@@ -165,7 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"timer not running", "timer tmrPing\ntimer tmrPing\n", 2, "not running"},
         ErrorCase{"entry out of range", "select cmbKind 5\n", 1, "no entry"},
         ErrorCase{"not a number", "select cmbKind x\n", 1, "not a number"},
-        ErrorCase{"bad answer", "answer maybe\n", 1, "unknown answer"}),
+        ErrorCase{"bad answer", "answer maybe\n", 1, "unknown answer"},
+        ErrorCase{"unknown step on its own", "wiggle\n", 1, "unknown step: wiggle"},
+        ErrorCase{"check on a button", "check cmdAsk 1\n", 1, "not a check box"},
+        ErrorCase{"cell of a text box", "cell txtName 0 0 x\n", 1, "not a grid"},
+        ErrorCase{"tick of a check box", "tick chkFlag 0 0 1\n", 1, "not a grid"},
+        ErrorCase{"cell before the first row", "cell grdCells -1 0 x\n", 1, "has no cell -1 0"},
+        ErrorCase{"tick before the first column", "tick grdCells 0 -1 1\n", 1, "has no cell 0 -1"},
+        ErrorCase{"file for a folder browser", "click cmdBrowse\nanswer file C:\\x\n", 2, "does not fit"},
+        ErrorCase{"folder for a file dialog", "click cmdFile\nanswer folder C:\\\n", 2, "does not fit"},
+        ErrorCase{"text for a folder browser", "answer text C:\\\nclick cmdBrowse\n", 1, "does not fit"}),
     caseName);
 
 } // namespace
