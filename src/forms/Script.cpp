@@ -55,6 +55,12 @@ Answer Script::takeAnswer(const QString& prompt) {
     return answer;
 }
 
+std::optional<int> Script::unusedAnswer() const {
+    if (answers_.empty())
+        return std::nullopt;
+    return answers_.front().line;
+}
+
 std::pair<QString, std::optional<int>> parseControlName(const QString& word) {
     const qsizetype open = word.indexOf(u'(');
     if (open > 0 && word.endsWith(u')')) {

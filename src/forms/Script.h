@@ -8,11 +8,11 @@
 
 namespace zorbiut::forms {
 
-// A script error: the run stops with status 2.
-class ScriptError : public std::runtime_error {
+// A script error: the run stops with status 2. Deliberately not a
+// std::exception, so that a window's own error handling never swallows it.
+class ScriptError {
 public:
-    ScriptError(int line, const QString& message)
-        : std::runtime_error(message.toStdString()), line_(line), message_(message) {}
+    ScriptError(int line, QString message) : line_(line), message_(std::move(message)) {}
     int line() const { return line_; }
     const QString& message() const { return message_; }
 
@@ -53,6 +53,8 @@ public:
     // answer, that step is taken. Throws ScriptError when there is none.
     Answer takeAnswer(const QString& prompt);
     void queueAnswer(const Step& step);
+    // An answer queued that no prompt took: the line it stands on.
+    std::optional<int> unusedAnswer() const;
 
 private:
     std::vector<Step> steps_;

@@ -20,6 +20,10 @@ int ScriptRunner::run(const std::function<void()>& start) {
                 throw ScriptError(script_.peek().line, QStringLiteral("steps left after the program ended"));
         } catch (const ScriptFinished&) {
         }
+        // An answer no prompt took means the prompt the script expected never
+        // came: the test must not pass as if it had.
+        if (const auto line = script_.unusedAnswer())
+            throw ScriptError(*line, QStringLiteral("no prompt took this answer"));
         transcript_.scriptEnded();
         return 0;
     } catch (const ScriptError& error) {
