@@ -30,14 +30,17 @@ QByteArray incompressible() {
     return bytes;
 }
 
-QByteArray downloadedPackage() {
-    return archive::zipBytes({
+// Built once: each entry carries the time it was zipped, so a second build
+// a moment later would differ.
+const QByteArray& downloadedPackage() {
+    static const QByteArray package = archive::zipBytes({
         {u"CALC1.EXE"_s, QByteArray(12000, 'c')},
         {u"ZORBIVER.DAT"_s, "edition 2026.12\r\n"},
         {u"BIN/ZORBIPRO.EXE"_s, "new program"},
         {u"BIN/DEEP/ZrbCrypt.dll"_s, "new library"},
         {u"DATA.BIN"_s, incompressible()},
     });
+    return package;
 }
 
 // The package folder as the last distribution left it, and an older
