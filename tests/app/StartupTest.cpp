@@ -1,4 +1,4 @@
-#include "support/AppWorkstation.h"
+#include "FieldChecks.h"
 
 using namespace zorbiut;
 using namespace zorbiut::testing;
@@ -7,18 +7,13 @@ using platform::DriveType;
 
 namespace {
 
-QString text(const QJsonObject& line, const char* key) {
-    return line.value(QLatin1String(key)).toString();
-}
-
 const QString title = u"תחזוקת מערכת  \"זורבי פרו\":"_s;
-const QString dumpPaths = u"dump TXT_CURRENT_DIR\ndump TXT_ZRBGROUP\ndump TXT_TrnPath\n"_s;
 
 // The caption of the main window as the first dump of a run wrote it.
 QString windowCaption(const AppRun& run) {
     for (const auto& line : run.events(u"control"_s))
-        if (text(line, "kind") == u"form")
-            return text(line, "caption");
+        if (textOf(line, "kind") == u"form")
+            return textOf(line, "caption");
     return {};
 }
 
@@ -44,7 +39,7 @@ TEST(Startup, ProbesDrivesCDAndEInOrderForAnEditionFileOfAtLeast80Bytes) {
         }
         const AppRun run = ws.run(u"dump\n"_s);
         ASSERT_EQ(run.status, 0) << run.transcript();
-        EXPECT_EQ(text(run.dumped(u"TXT_CURRENT_DIR"_s), "text"), QString::fromUtf16(c.currentFolder));
+        EXPECT_EQ(textOf(run.dumped(u"TXT_CURRENT_DIR"_s), "text"), QString::fromUtf16(c.currentFolder));
         EXPECT_EQ(windowCaption(run), title) << "no path argument: the title stays as designed";
     }
 }
@@ -59,9 +54,9 @@ TEST(Startup, WithoutAnInstallationSaysSoAndEndsWritingNothing) {
     ASSERT_EQ(run.status, 0) << run.transcript();
     ASSERT_EQ(run.messages().size(), 1);
     const QJsonObject message = run.messages().first();
-    EXPECT_EQ(text(message, "text"), u"לא מצליח לזהות את הכונן בו מותקנת תוכנת זורבי פרו"_s);
-    EXPECT_EQ(text(message, "title"), u"תחזוקת זורבי פרו"_s);
-    EXPECT_EQ(text(message, "icon"), u"exclamation"_s);
+    EXPECT_EQ(textOf(message, "text"), u"לא מצליח לזהות את הכונן בו מותקנת תוכנת זורבי פרו"_s);
+    EXPECT_EQ(textOf(message, "title"), u"תחזוקת זורבי פרו"_s);
+    EXPECT_EQ(textOf(message, "icon"), u"exclamation"_s);
     EXPECT_TRUE(message.value("right"_L1).toBool());
     EXPECT_TRUE(run.events(u"open"_s).isEmpty());
     EXPECT_EQ(run.events(u"quit"_s).size(), 1);
@@ -101,11 +96,11 @@ TEST(Startup, CommandLinePathsSetTheRootTheFoldersAndTheTitle) {
         const AppRun run = ws.run(u"dump\n"_s, QString::fromUtf16(c.commandLine));
         ASSERT_EQ(run.status, 0) << run.transcript();
         const QString line = QString::fromUtf16(c.commandLine);
-        EXPECT_EQ(text(run.dumped(u"TXT_CURRENT_DIR"_s), "text"), QString::fromUtf16(c.currentFolder))
+        EXPECT_EQ(textOf(run.dumped(u"TXT_CURRENT_DIR"_s), "text"), QString::fromUtf16(c.currentFolder))
             << line.toStdString();
-        EXPECT_EQ(text(run.dumped(u"TXT_ZRBGROUP"_s), "text"), QString::fromUtf16(c.drive))
+        EXPECT_EQ(textOf(run.dumped(u"TXT_ZRBGROUP"_s), "text"), QString::fromUtf16(c.drive))
             << line.toStdString();
-        EXPECT_EQ(text(run.dumped(u"TXT_TrnPath"_s), "text"), QString::fromUtf16(c.trnPath))
+        EXPECT_EQ(textOf(run.dumped(u"TXT_TrnPath"_s), "text"), QString::fromUtf16(c.trnPath))
             << line.toStdString();
         const QString suffix = QString::fromUtf16(c.titleSuffix);
         EXPECT_EQ(windowCaption(run), suffix.isEmpty() ? title : title + QString(9, u' ') + suffix);
@@ -124,8 +119,8 @@ TEST(Startup, RegisteredDriveIsTakenInsteadOfProbing) {
         .setting(u"ZRBGroup\\Applications"_s, u"ZorbiUT"_s, u"RegDrive"_s, u"f:\\"_s);
     const AppRun run = ws.run(u"dump TXT_ZRBGROUP\ndump TXT_CURRENT_DIR\n"_s);
     ASSERT_EQ(run.status, 0) << run.transcript();
-    EXPECT_EQ(text(run.dumped(u"TXT_ZRBGROUP"_s), "text"), u"F:\\"_s);
-    EXPECT_EQ(text(run.dumped(u"TXT_CURRENT_DIR"_s), "text"), u"F:\\ZRBGROUP\\"_s);
+    EXPECT_EQ(textOf(run.dumped(u"TXT_ZRBGROUP"_s), "text"), u"F:\\"_s);
+    EXPECT_EQ(textOf(run.dumped(u"TXT_CURRENT_DIR"_s), "text"), u"F:\\ZRBGROUP\\"_s);
 }
 
 TEST(Startup, MissingClientFolderFallsBackForTwoSpecialUsersAndOtherwiseClearsTheRegisteredDrive) {
@@ -149,9 +144,9 @@ TEST(Startup, MissingClientFolderFallsBackForTwoSpecialUsersAndOtherwiseClearsTh
         }
         ASSERT_EQ(run.messages().size(), 1) << run.transcript();
         const QJsonObject message = run.messages().first();
-        EXPECT_EQ(text(message, "text"), u"לא קיים ניתוב לספריית העבודה\r\nC:\\NEWDLPIR\\GUIZORBI\\"_s);
-        EXPECT_EQ(text(message, "title"), u"שגיאה"_s);
-        EXPECT_EQ(text(message, "icon"), u"critical"_s);
+        EXPECT_EQ(textOf(message, "text"), u"לא קיים ניתוב לספריית העבודה\r\nC:\\NEWDLPIR\\GUIZORBI\\"_s);
+        EXPECT_EQ(textOf(message, "title"), u"שגיאה"_s);
+        EXPECT_EQ(textOf(message, "icon"), u"critical"_s);
         EXPECT_TRUE(message.value("rtl"_L1).toBool());
         EXPECT_TRUE(run.events(u"open"_s).isEmpty());
         EXPECT_TRUE(
@@ -167,8 +162,8 @@ TEST(Startup, NewTreeMarkerOfFiveBytesSwitchesTheLayoutAndAShorterOneIsDeleted) 
         const AppRun run = ws.run(u"dump LblDist\ndump Label2\n"_s);
         ASSERT_EQ(run.status, 0) << run.transcript();
         const bool newTree = size == 5;
-        EXPECT_EQ(text(run.dumped(u"LblDist"_s), "caption"), newTree ? u"NEWDLPIR"_s : u"DISTRIB"_s);
-        EXPECT_EQ(text(run.dumped(u"Label2"_s), "caption"), newTree ? u"תחזוקת \"זורבי PRO\""_s : title);
+        EXPECT_EQ(textOf(run.dumped(u"LblDist"_s), "caption"), newTree ? u"NEWDLPIR"_s : u"DISTRIB"_s);
+        EXPECT_EQ(textOf(run.dumped(u"Label2"_s), "caption"), newTree ? u"תחזוקת \"זורבי PRO\""_s : title);
         EXPECT_EQ(ws.exists(u"C:\\ZRBGROUP\\GUIZORBI\\NEWTREE.DAT"_s), newTree);
     }
 }
@@ -184,9 +179,9 @@ TEST(Startup, WithoutDistributionFolderLineTheReminderFiresOnceHalfASecondAfterS
     EXPECT_EQ(dumps[1].value("interval"_L1).toInt(), 0);
     ASSERT_EQ(run.messages().size(), 1);
     const QJsonObject message = run.messages().first();
-    EXPECT_EQ(text(message, "title"), u"תחזוקה"_s);
-    EXPECT_EQ(text(message, "icon"), u"information"_s);
-    EXPECT_EQ(text(message, "text"),
+    EXPECT_EQ(textOf(message, "title"), u"תחזוקה"_s);
+    EXPECT_EQ(textOf(message, "icon"), u"information"_s);
+    EXPECT_EQ(textOf(message, "text"),
               u"שים לב\n\nקובץ ההגדרות ששמו\nC:\\ZRBGROUP\\GUIZORBI\\HAFAZA.INI\nטרם נוצר בעמדה זו\n\n"
               u"נא לא לשכוח ללחוץ על לחצן שמירת ההגדרות לפני היציאה מתוכנת התחזוקה"_s);
 }
@@ -207,10 +202,10 @@ TEST(Startup, ExitAsksAboutSavingOnlyAfterATypedKey) {
     EXPECT_EQ(typed.status, 0) << typed.transcript();
     ASSERT_EQ(typed.messages().size(), 1);
     const QJsonObject question = typed.messages().first();
-    EXPECT_EQ(text(question, "text"), u".האם ברצונך לשמור את השינוים"_s);
-    EXPECT_EQ(text(question, "title"), u"שינוי הגדרות"_s);
-    EXPECT_EQ(text(question, "buttons"), u"yesno"_s);
-    EXPECT_EQ(text(question, "icon"), u"question"_s);
+    EXPECT_EQ(textOf(question, "text"), u".האם ברצונך לשמור את השינוים"_s);
+    EXPECT_EQ(textOf(question, "title"), u"שינוי הגדרות"_s);
+    EXPECT_EQ(textOf(question, "buttons"), u"yesno"_s);
+    EXPECT_EQ(textOf(question, "icon"), u"question"_s);
     EXPECT_EQ(typed.events(u"quit"_s).size(), 1);
 
     const AppRun closed = ws.run(u"type TXT_MIFAL 1234\nclose\n"_s);
@@ -225,7 +220,7 @@ TEST(Startup, VersionLabelShowsTheStartUpProgramsDateAlsoAtMidnight) {
         ws.builder().file(u"C:\\ZRBGroup\\StartUp\\StartUp.exe"_s, "MZ", QDateTime(QDate(2026, 3, 7), time));
         const AppRun run = ws.run(u"dump lblVer\n"_s);
         ASSERT_EQ(run.status, 0) << run.transcript();
-        EXPECT_EQ(text(run.dumped(u"lblVer"_s), "caption"), u"גירסת חלונות דלפיר מתאריך - 07/03/2026"_s);
+        EXPECT_EQ(textOf(run.dumped(u"lblVer"_s), "caption"), u"גירסת חלונות דלפיר מתאריך - 07/03/2026"_s);
     }
 }
 
@@ -244,10 +239,10 @@ TEST(Startup, FindsTheInstallationCdAndShowsTheSystemFolderAndTheDrives) {
     const QJsonObject drives = run.dumped(u"Drive1"_s);
     const QStringList entries = drives.value("items"_L1).toVariant().toStringList();
     EXPECT_EQ(entries, (QStringList{u"a:"_s, u"c:"_s, u"d:"_s, u"e:"_s}));
-    EXPECT_EQ(text(drives, "text"), u"c:"_s) << "the list shows the current folder's drive";
-    EXPECT_EQ(text(run.dumped(u"TXT_DiskDrive"_s), "text"), u"E:\\edcon\\"_s);
+    EXPECT_EQ(textOf(drives, "text"), u"c:"_s) << "the list shows the current folder's drive";
+    EXPECT_EQ(textOf(run.dumped(u"TXT_DiskDrive"_s), "text"), u"E:\\edcon\\"_s);
     const QJsonObject windows = run.dumped(u"TXT_WINDOWS"_s);
-    EXPECT_EQ(text(windows, "text"), u"C:\\WINDOWS\\SYSTEM32"_s);
+    EXPECT_EQ(textOf(windows, "text"), u"C:\\WINDOWS\\SYSTEM32"_s);
     EXPECT_FALSE(windows.value("enabled"_L1).toBool());
 }
 
@@ -269,7 +264,7 @@ TEST(Startup, RunAsButtonIsDisabledOnTerminalServerFoldersAndColouredWhenSetting
         const auto dumps = run.events(u"control"_s);
         ASSERT_EQ(dumps.size(), 2);
         EXPECT_FALSE(dumps[0].value("enabled"_L1).toBool());
-        EXPECT_EQ(text(dumps[0], "color"), tab ? QString() : u"#00ffff"_s) << tab;
+        EXPECT_EQ(textOf(dumps[0], "color"), tab ? QString() : u"#00ffff"_s) << tab;
         EXPECT_TRUE(dumps[1].value("enabled"_L1).toBool());
     }
 }
@@ -293,7 +288,7 @@ TEST(Startup, VevAndIdhUserIdsTakeTheDistributionFolderOnDriveP) {
                           ansiLines({u"DISTRIB=C:\\DIST\\"_s, QString::fromUtf16(c.userLine)}));
         const AppRun run = ws.run(u"dump TXT_DISTRIB\n"_s);
         ASSERT_EQ(run.status, 0) << run.transcript();
-        EXPECT_EQ(text(run.dumped(u"TXT_DISTRIB"_s), "text"), QString::fromUtf16(c.distrib))
+        EXPECT_EQ(textOf(run.dumped(u"TXT_DISTRIB"_s), "text"), QString::fromUtf16(c.distrib))
             << QString::fromUtf16(c.userLine).toStdString();
     }
 }
