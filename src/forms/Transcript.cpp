@@ -109,8 +109,12 @@ void Transcript::openFile(const QString& start, const std::optional<QString>& an
     write(lineForActive("openfile").add("start", start).add("answer", answer));
 }
 
-void Transcript::programStarted(const QString& commandLine, platform::WindowStyle style) {
-    write(lineForActive("start").add("command", commandLine).add("window", windowStyleName(style)));
+void Transcript::programStarted(const QString& commandLine, platform::WindowStyle style, int error) {
+    JsonLine start = lineForActive("start");
+    start.add("command", commandLine).add("window", windowStyleName(style));
+    if (error != 0)
+        start.add("error", error);
+    write(start);
 }
 
 void Transcript::keyboardLayout(const QString& layout) {
@@ -176,8 +180,8 @@ void Transcript::scriptEnded() {
 
 platform::Platform::Observer Transcript::platformObserver() {
     platform::Platform::Observer observer;
-    observer.programStarted = [this](const QString& commandLine, platform::WindowStyle style) {
-        programStarted(commandLine, style);
+    observer.programStarted = [this](const QString& commandLine, platform::WindowStyle style, int error) {
+        programStarted(commandLine, style, error);
     };
     observer.keyboardLayoutActivated = [this](const QString& layout) { keyboardLayout(layout); };
     return observer;

@@ -27,7 +27,7 @@ public:
                const std::optional<QString>& answer);
     void browse(const QString& prompt, const std::optional<QString>& answer);
     void openFile(const QString& start, const std::optional<QString>& answer);
-    void programStarted(const QString& commandLine, platform::WindowStyle style);
+    void programStarted(const QString& commandLine, platform::WindowStyle style, int error = 0);
     void keyboardLayout(const QString& layout);
     void windowOpened(const Form& form);
     void windowClosed(const Form& form);

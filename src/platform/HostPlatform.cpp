@@ -76,10 +76,28 @@ QStringList HostPlatform::fonts() const {
     return profile_.fonts.value_or(QStringList());
 }
 
-void HostPlatform::startProgram(const QString& commandLine, WindowStyle style) {
-    reportStart(commandLine, style);
-    if (launches_)
+int HostPlatform::startProgram(const QString& commandLine, WindowStyle style) {
+    const int error = startError(ProgramCommand::split(commandLine));
+    reportStart(commandLine, style, error);
+    if (error == 0 && launches_)
         launchOnHost(commandLine);
+    return error;
+}
+
+int HostPlatform::startError(const ProgramCommand& command) const {
+    constexpr int fileNotFound = 53;
+    if (command.program.isEmpty())
+        return fileNotFound;
+    // A bare name is looked for on the system's search path, where the system's
+    // own programs (EXPLORER, NOTEPAD, REGSVR32, PING) always are.
+    if (!command.namesPath())
+        return 0;
+    if (fileExists(command.program))
+        return 0;
+    // As the system does, a program named without an extension may be an .EXE.
+    if (!command.programName().contains(u'.') && fileExists(command.program + u".EXE"_s))
+        return 0;
+    return fileNotFound;
 }
 
 void HostPlatform::launchOnHost(const QString& commandLine) const {

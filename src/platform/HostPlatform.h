@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/ProgramCommand.h"
 #include "platform/RegistryTree.h"
 #include "platform/WindowsPath.h"
 #include "platform/WorkstationProfile.h"
@@ -77,7 +78,7 @@ public:
     QStringList printers() const override;
     QStringList fonts() const override;
 
-    void startProgram(const QString& commandLine, WindowStyle style) override;
+    int startProgram(const QString& commandLine, WindowStyle style) override;
     void activateKeyboardLayout(const QString& layout) override;
 
 private:
@@ -93,6 +94,7 @@ private:
     IoResult saveProfile(const QByteArray& text);
     IoResult saveRegistry();
     void launchOnHost(const QString& commandLine) const;
+    int startError(const ProgramCommand& command) const;
 
     WorkstationProfile profile_;
     RegistryTree registry_;

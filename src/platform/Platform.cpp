@@ -22,9 +22,9 @@ IoResult Platform::saveSetting(const QString& application, const QString& sectio
     return setRegistryValue(settingsKey(application, section), key, value);
 }
 
-void Platform::reportStart(const QString& commandLine, WindowStyle style) const {
+void Platform::reportStart(const QString& commandLine, WindowStyle style, int error) const {
     if (observer_.programStarted)
-        observer_.programStarted(commandLine, style);
+        observer_.programStarted(commandLine, style, error);
 }
 
 void Platform::reportKeyboardLayout(const QString& layout) const {

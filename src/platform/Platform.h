@@ -116,20 +116,22 @@ public:
     virtual QStringList fonts() const = 0;
 
     // --- programs
-    // Starts a command line without waiting. The start is always reported to the
-    // observer; on a host that cannot run it, that is all that happens.
-    virtual void startProgram(const QString& commandLine, WindowStyle style) = 0;
+    // Starts a command line without waiting and answers 0, or the system's error
+    // number when the start failed (53 when the program file named at the head of
+    // the command line does not exist). The start is always reported to the
+    // observer; on a host that cannot run the program, that is all that happens.
+    virtual int startProgram(const QString& commandLine, WindowStyle style) = 0;
     virtual void activateKeyboardLayout(const QString& layout) = 0;
 
     // Told of every program start and keyboard layout (the transcript listens).
     struct Observer {
-        std::function<void(const QString& commandLine, WindowStyle style)> programStarted;
+        std::function<void(const QString& commandLine, WindowStyle style, int error)> programStarted;
         std::function<void(const QString& layout)> keyboardLayoutActivated;
     };
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 protected:
-    void reportStart(const QString& commandLine, WindowStyle style) const;
+    void reportStart(const QString& commandLine, WindowStyle style, int error) const;
     void reportKeyboardLayout(const QString& layout) const;
 
 private:

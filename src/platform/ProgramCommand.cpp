@@ -39,6 +39,10 @@ QString ProgramCommand::programName() const {
     return program.mid(slash + 1).toUpper();
 }
 
+bool ProgramCommand::namesPath() const {
+    return program.contains(u'\\') || program.contains(u'/') || program.contains(u':');
+}
+
 bool ProgramCommand::runs(QStringView name) const {
     const QString own = programName();
     return own == name || own == name.toString() + u".EXE"_s;

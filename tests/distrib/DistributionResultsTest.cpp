@@ -31,6 +31,7 @@ TEST(DistributionResults, TestProgramCountsAsArrivedOnlyAbove10000Bytes) {
         if (came) {
             EXPECT_EQ(textOf(starts[0], "command"), program);
             EXPECT_EQ(textOf(starts[0], "window"), u"normal"_s);
+            EXPECT_FALSE(starts[0].contains(u"error"_s)) << "the program is there";
         }
         EXPECT_EQ(ws.bytes(program).size(), size);
     }

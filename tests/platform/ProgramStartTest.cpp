@@ -19,11 +19,17 @@ struct Launch {
 class ProgramStart : public testing::Test {
 protected:
     void SetUp() override {
-        ws.builder().drive('C', DriveType::Fixed).folder(uR"(C:\ZRBGROUP\GUIZORBI)"_s);
+        ws.builder()
+            .drive('C', DriveType::Fixed)
+            .folder(uR"(C:\ZRBGROUP\GUIZORBI)"_s)
+            .file(uR"(C:\WINDOWS\EXPLORER.EXE)"_s, "MZ")
+            .drive('D', DriveType::Fixed)
+            .file(uR"(D:\ZRBTSR\ZRBGROUP\GUIZORBI\ZORBIUT.EXE)"_s, "MZ");
         platform = ws.open();
         ASSERT_TRUE(platform);
-        platform->setObserver({[this](const QString& line, WindowStyle style) {
+        platform->setObserver({[this](const QString& line, WindowStyle style, int error) {
                                    started.push_back({line, style});
+                                   errors.push_back(error);
                                },
                                [this](const QString& layout) { layouts << layout; }});
         platform->setHostLauncher([this](const QString& program, const QStringList& arguments) {
@@ -35,6 +41,7 @@ protected:
     std::unique_ptr<HostPlatform> platform;
     std::vector<std::pair<QString, WindowStyle>> started;
     std::vector<Launch> launched;
+    std::vector<int> errors;
     QStringList layouts;
 };
 
@@ -75,6 +82,32 @@ TEST_F(ProgramStart, StartsItselfForAnotherInstallation) {
     const std::vector<Launch> expected{{QCoreApplication::applicationFilePath(),
                                         {u"--workstation"_s, ws.profilePath(), uR"(D:\ZRBTSR\USER1)"_s}}};
     EXPECT_EQ(launched, expected);
+}
+
+TEST_F(ProgramStart, AnswersFileNotFoundForAMissingProgramPath) {
+    ASSERT_TRUE(platform->writeFile(uR"(C:\ZRBGROUP\GUIZORBI\ZORBIVER.EXE)"_s, "MZ"));
+    ASSERT_TRUE(platform->createFolder(uR"(C:\TBL)"_s));
+    ASSERT_TRUE(platform->writeFile(uR"(C:\TBL\TBL.EXE)"_s, "MZ"));
+    platform->setLaunchesHostPrograms(true);
+    const std::vector<std::pair<QString, int>> cases{
+        {uR"(C:\ZRBGROUP\GUIZORBI\ZORBIVER.EXE /COPY)"_s, 0},
+        {uR"(c:\zrbgroup\guizorbi\zorbiver.exe)"_s, 0},
+        {uR"("C:\TBL\TBL" x)"_s, 0},
+        {uR"(C:\TBL\MISSING.EXE)"_s, 53},
+        {uR"(c:\setup1.bat)"_s, 53},
+        {uR"(E:\NOWHERE\X.EXE)"_s, 53},
+        {uR"(EXPLORER C:\NOWHERE)"_s, 0},
+        {u"REGSVR32.EXE x.ocx"_s, 0},
+        {u"   "_s, 53},
+    };
+    for (const auto& [line, error] : cases)
+        EXPECT_EQ(platform->startProgram(line, WindowStyle::Normal), error) << line.toStdString();
+    std::vector<int> expectedErrors;
+    for (const auto& entry : cases)
+        expectedErrors.push_back(entry.second);
+    EXPECT_EQ(errors, expectedErrors);
+    // A start that failed launches nothing on the host.
+    EXPECT_EQ(launched.size(), 1u);
 }
 
 TEST_F(ProgramStart, KeyboardLayoutsAreOnlyReported) {
