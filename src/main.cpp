@@ -1,7 +1,5 @@
 #include "Options.h"
 #include "app/Program.h"
-#include "distrib/DemoDownload.h"
-#include "distrib/MaintenanceCommands.h"
 #include "forms/HeadlessRun.h"
 #include "forms/TranscribingPrompts.h"
 #include "forms/Transcript.h"
@@ -12,6 +10,7 @@
 #include "gui/ViewFactory.h"
 #include "gui/Views.h"
 #include "platform/HostPlatform.h"
+#include "program/WholeProgram.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,13 +43,11 @@ QString workstationProfile(const Options& options, QString* error) {
     const QString profile = folder + QStringLiteral("/workstation.ini");
     if (QFile::exists(profile))
         return profile;
-    return distrib::writeDemoWorkstation(folder, error);
+    return program::writeDemoWorkstation(folder, error);
 }
 
-// The whole program: the main window with every part's commands attached.
 void startProgram(forms::Session& session, const QString& commandLine) {
-    distrib::attachMaintenanceCommands(session);
-    app::startProgram(session, commandLine);
+    program::start(session, commandLine);
 }
 
 // Writes the transcript to the file given, or to standard output.
@@ -175,7 +172,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->demoFolder.isEmpty()) {
-        const QString profile = distrib::writeDemoWorkstation(options->demoFolder, &error);
+        const QString profile = program::writeDemoWorkstation(options->demoFolder, &error);
         if (profile.isEmpty()) {
             printLine(stderr, QStringLiteral("zorbiut: ") + error);
             return 1;

@@ -67,7 +67,8 @@ QByteArray demoProgram(qsizetype size, char fill) {
 
 } // namespace
 
-QString writeDemoWorkstation(const QString& folder, QString* error) {
+QString writeDemoWorkstation(const QString& folder, QString* error,
+                             const std::vector<DemoAddition>& additions) {
     const QString client = QStringLiteral("C:\\ZRBGROUP\\GUIZORBI\\");
     platform::WorkstationBuilder builder(folder);
     builder.user(QStringLiteral("IDP12345"))
@@ -110,6 +111,8 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
         .file(QStringLiteral("D:\\edcon\\distrib\\CALC1.EXE"), demoProgram(12288, 'c'))
         .file(QStringLiteral("D:\\edcon\\distrib\\ZORBIPRO.EXE"), demoProgram(45056, 'n'))
         .file(QStringLiteral("D:\\edcon\\guizorbi\\ZORBIVER.EXE"), demoProgram(20480, 'v'));
+    for (const DemoAddition& add : additions)
+        add(builder);
     return builder.write(error);
 }
 

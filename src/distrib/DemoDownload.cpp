@@ -1,8 +1,6 @@
 #include "distrib/DemoDownload.h"
 
-#include "app/DemoWorkstation.h"
 #include "archive/ZipBytes.h"
-#include "platform/HostPlatform.h"
 #include "text/CodePage.h"
 
 #include <QRandomGenerator>
@@ -44,26 +42,20 @@ QByteArray downloadedPackage() {
 
 } // namespace
 
-QString writeDemoWorkstation(const QString& folder, QString* error) {
-    const QString profile = app::writeDemoWorkstation(folder, error);
-    if (profile.isEmpty())
-        return {};
-    const auto host = platform::HostPlatform::open(profile, error);
-    if (!host)
-        return {};
+bool writeDemoDownload(platform::Platform& host, QString* error) {
     const QByteArray package = downloadedPackage();
     const QString zipFolder = QStringLiteral("C:\\ZRBGROUP\\GUIZORBI\\ZIP");
     platform::IoResult written = package.isEmpty()
                                      ? platform::IoResult::failure(QStringLiteral("the zip library failed"))
-                                     : host->createFolder(zipFolder);
+                                     : host.createFolder(zipFolder);
     if (written)
-        written = host->writeFile(zipFolder + QStringLiteral("\\INT.ZIP"), package);
+        written = host.writeFile(zipFolder + QStringLiteral("\\INT.ZIP"), package);
     if (!written) {
         if (error)
             *error = zipFolder + QStringLiteral("\\INT.ZIP: ") + written.error;
-        return {};
+        return false;
     }
-    return profile;
+    return true;
 }
 
 } // namespace zorbiut::distrib

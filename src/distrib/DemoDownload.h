@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QString>
 
 namespace zorbiut::distrib {
 
-// The demo workstation of the main window, completed with what the download
-// command works on: a downloaded package, a real zip archive, in the client
-// folder's ZIP folder. Answers the profile's path, or empty with the reason.
-QString writeDemoWorkstation(const QString& folder, QString* error);
+// What the download command works on in the demo: a downloaded package, a
+// real zip archive, in the client folder's ZIP folder. False with the reason
+// when it cannot be written.
+bool writeDemoDownload(platform::Platform& host, QString* error);
 
 } // namespace zorbiut::distrib

@@ -1,8 +1,7 @@
-#include "DistribFixture.h"
-#include "app/Program.h"
-#include "distrib/DemoDownload.h"
+#include "distrib/DistribFixture.h"
 #include "forms/HeadlessRun.h"
 #include "platform/HostPlatform.h"
+#include "program/WholeProgram.h"
 #include "text/CodePage.h"
 
 #include <QJsonDocument>
@@ -19,7 +18,7 @@ class DemoWorkstation : public ::testing::Test {
 protected:
     void SetUp() override {
         QString error;
-        profile_ = distrib::writeDemoWorkstation(dir_.path(), &error);
+        profile_ = program::writeDemoWorkstation(dir_.path(), &error);
         ASSERT_FALSE(profile_.isEmpty()) << error.toStdString();
         host_ = platform::HostPlatform::open(profile_, &error);
         ASSERT_TRUE(host_) << error.toStdString();
@@ -30,8 +29,7 @@ protected:
         forms::HeadlessRun headless(*host_, script, [&output](const QByteArray& line) { output += line; });
         AppRun result;
         result.status = headless.run([](forms::Session& session) {
-            distrib::attachMaintenanceCommands(session);
-            app::startProgram(session, {});
+            program::start(session, {});
         });
         for (const QByteArray& line : output.split('\n'))
             if (!line.isEmpty())

@@ -1,0 +1,41 @@
+#include "program/WholeProgram.h"
+
+#include "app/DemoWorkstation.h"
+#include "app/Program.h"
+#include "distrib/DemoDownload.h"
+#include "distrib/MaintenanceCommands.h"
+#include "platform/HostPlatform.h"
+
+namespace zorbiut::program {
+
+void attachAllParts(forms::Session& session) {
+    distrib::attachMaintenanceCommands(session);
+}
+
+void start(forms::Session& session, const QString& commandLine) {
+    attachAllParts(session);
+    app::startProgram(session, commandLine);
+}
+
+QString writeDemoWorkstation(const QString& folder, QString* error) {
+    // Each part adds the files its commands need to the main window's
+    // installation; the files that need the zip library or the platform are
+    // written into the workstation afterwards.
+    const std::vector<app::DemoAddition> additions{};
+    const QString profile = app::writeDemoWorkstation(folder, error, additions);
+    if (profile.isEmpty())
+        return {};
+    const auto host = platform::HostPlatform::open(profile, error);
+    if (!host)
+        return {};
+    using Writer = bool (*)(platform::Platform&, QString*);
+    const Writer writers[] = {
+        distrib::writeDemoDownload,
+    };
+    for (const Writer write : writers)
+        if (!write(*host, error))
+            return {};
+    return profile;
+}
+
+} // namespace zorbiut::program
