@@ -3,6 +3,7 @@
 #include "app/MainWindowCommands.h"
 #include "distrib/DistributionStart.h"
 #include "distrib/DownloadCompletion.h"
+#include "distrib/EditionBackup.h"
 
 namespace zorbiut::distrib {
 
@@ -10,6 +11,7 @@ void attachMaintenanceCommands(forms::Session& session) {
     auto& commands = session.shared<app::MainWindowCommands>();
     commands.attachers.push_back(attachDistributionStart);
     commands.attachers.push_back(attachDownloadCompletion);
+    commands.attachers.push_back(attachEditionBackup);
 }
 
 } // namespace zorbiut::distrib
