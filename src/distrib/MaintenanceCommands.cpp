@@ -4,6 +4,7 @@
 #include "distrib/DistributionStart.h"
 #include "distrib/DownloadCompletion.h"
 #include "distrib/EditionBackup.h"
+#include "distrib/SystemComponents.h"
 
 namespace zorbiut::distrib {
 
@@ -12,6 +13,7 @@ void attachMaintenanceCommands(forms::Session& session) {
     commands.attachers.push_back(attachDistributionStart);
     commands.attachers.push_back(attachDownloadCompletion);
     commands.attachers.push_back(attachEditionBackup);
+    commands.attachers.push_back(attachSystemComponents);
 }
 
 } // namespace zorbiut::distrib
