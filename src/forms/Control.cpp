@@ -224,29 +224,6 @@ void Control::setInterval(int milliseconds) {
     notify(Property::Timer);
 }
 
-void Control::setCells(QVector<QStringList> cells) {
-    cells_ = std::move(cells);
-    notify(Property::Cells);
-}
-
-QString Control::cell(int row, int column) const {
-    if (row < 0 || row >= cells_.size() || column < 0 || column >= cells_[row].size())
-        return {};
-    return cells_[row][column];
-}
-
-void Control::setCell(int row, int column, const QString& text) {
-    if (row < 0 || column < 0)
-        return;
-    if (row >= cells_.size())
-        cells_.resize(row + 1);
-    QStringList& cellsOfRow = cells_[row];
-    while (cellsOfRow.size() <= column)
-        cellsOfRow.append(QString());
-    cellsOfRow[column] = text;
-    notify(Property::Cells);
-}
-
 void Control::fireClick() {
     fire(onClick);
 }

@@ -41,7 +41,9 @@ enum class Property {
     Geometry,
     Timer,
     Cells,
-    Selection
+    Selection,
+    CurrentCell,
+    Editing
 };
 
 // One control of a window, with the properties and events the windows' logic
@@ -124,11 +126,55 @@ public:
     void setInterval(int milliseconds);
     bool isTimerRunning() const { return kind_ == ControlKind::Timer && enabled_ && interval_ > 0; }
 
-    // --- grids: rows of cell texts; check-box cells hold "0" or "1"
-    const QVector<QStringList>& cells() const { return cells_; }
+    // --- grids: rows and columns numbered from 0; every row holds cols() texts.
+    // A check-box cell holds "1" (ticked) or "0"; a view shows it as a box.
+    int rows() const { return int(cells_.size()); }
+    int cols() const { return cols_; }
+    // Shrinking drops the cells outside the new shape; growing adds empty ones.
+    void setRows(int rows);
+    void setCols(int cols);
+    // The rows become the cells; the shape follows (the widest row gives the columns).
     void setCells(QVector<QStringList> cells);
+    const QVector<QStringList>& cells() const { return cells_; }
+    // Adds a row below the last, its cells filled from the texts.
+    void addRow(const QStringList& texts);
     QString cell(int row, int column) const;
+    // Setting a cell outside the shape widens the grid to hold it.
     void setCell(int row, int column, const QString& text);
+    // Heading rows and columns at the top and the left: never edited.
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int rows);
+    void setFixedCols(int cols);
+    bool isFixedCell(int row, int column) const { return row < fixedRows_ || column < fixedCols_; }
+    // A value kept with a cell or a row besides what the grid shows.
+    QString cellData(int row, int column) const;
+    void setCellData(int row, int column, const QString& value);
+    QString rowData(int row) const;
+    void setRowData(int row, const QString& value);
+    bool isCheckBoxColumn(int column) const { return checkBoxColumns_.contains(column); }
+    void setCheckBoxColumn(int column, bool checkBoxes);
+    bool isChecked(int row, int column) const { return cell(row, column) == u"1"; }
+    void setChecked(int row, int column, bool checked);
+    // The current cell; moving it fires RowColChange.
+    int row() const { return row_; }
+    int col() const { return col_; }
+    void setCurrentCell(int row, int column);
+    bool isEditable() const { return editable_; }
+    // Making the grid read-only ends an edit in progress, keeping what was typed.
+    void setEditable(bool editable);
+    // The editor over the current cell, opened with the cell's text wholly
+    // selected; typed keys go to editText() until the edit is finished.
+    bool isEditing() const { return editing_; }
+    void startEditing();
+    const QString& editText() const { return editText_; }
+    int editSelStart() const { return editSelStart_; }
+    int editSelLength() const { return editSelLength_; }
+    // Puts text in place of the editor's selection, leaving the caret after it.
+    void replaceEditSelection(const QString& inserted);
+    void setEditSelection(int start, int length);
+    // The edited text goes into the cell and CellChanged fires.
+    void finishEditing();
 
     // --- events, set by the window's logic
     std::function<void()> onChange;
@@ -139,6 +185,10 @@ public:
     std::function<void()> onLostFocus;
     std::function<void()> onMouseMove;
     std::function<void()> onTimer;
+    // Grids: the current cell moved; a key typed into the cell editor (set key
+    // to QChar() to swallow it); an edit changed a cell's text.
+    std::function<void(int row, int column)> onRowColChange;
+    std::function<void(int row, int column, QChar& key)> onKeyPressEdit;
     std::function<void(int row, int column)> onCellChanged;
 
     // Fires Click as the toolkit does for a click that sets no property.
@@ -178,6 +228,19 @@ private:
     double fontSize_ = 8.25;
     int interval_ = 0;
     QVector<QStringList> cells_;
+    int cols_ = 0;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    QVector<QStringList> cellData_;
+    QStringList rowData_;
+    QVector<int> checkBoxColumns_;
+    int row_ = 0;
+    int col_ = 0;
+    bool editable_ = false;
+    bool editing_ = false;
+    QString editText_;
+    int editSelStart_ = 0;
+    int editSelLength_ = 0;
 };
 
 } // namespace zorbiut::forms

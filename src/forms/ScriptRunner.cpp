@@ -178,15 +178,24 @@ void ScriptRunner::execute(const Step& step) {
         const auto [columnWord, text] = splitWord(afterRow);
         const int row = number(step, rowWord);
         const int column = number(step, columnWord);
-        if (row < 0 || column < 0)
+        if (row < 0 || column < 0 || row >= grid.rows() || column >= grid.cols())
             throw ScriptError(step.line,
                               word + QStringLiteral(" has no cell ") + rowWord + u' ' + columnWord);
-        if (verb == u"tick" && text != u"0" && text != u"1")
-            throw ScriptError(step.line, QStringLiteral("tick takes 0 or 1"));
-        focusByMouse(grid);
-        grid.setCell(row, column, text);
-        if (grid.onCellChanged)
-            grid.onCellChanged(row, column);
+        const QString where = word + QStringLiteral(" cell ") + rowWord + u' ' + columnWord;
+        if (verb == u"tick") {
+            if (text != u"0" && text != u"1")
+                throw ScriptError(step.line, QStringLiteral("tick takes 0 or 1"));
+            if (!tickCell(grid, row, column, text == u"1"))
+                throw ScriptError(step.line, where + QStringLiteral(" cannot be ticked"));
+            return;
+        }
+        enterCell(grid, row, column);
+        // A read-only cell would take nothing, and the test would pass by accident.
+        if (!grid.isEditing() || grid.row() != row || grid.col() != column)
+            throw ScriptError(step.line, where + QStringLiteral(" is read-only"));
+        for (const QChar key : text)
+            pressEditKey(grid, key);
+        grid.finishEditing();
     }
 }
 

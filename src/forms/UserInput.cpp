@@ -86,4 +86,38 @@ void click(Control& control) {
     }
 }
 
+void enterCell(Control& grid, int row, int column) {
+    focusByMouse(grid);
+    grid.setCurrentCell(row, column);
+    if (!grid.isEditing())
+        grid.startEditing();
+}
+
+void pressEditKey(Control& grid, QChar key) {
+    if (!grid.isEditing())
+        return;
+    if (grid.onKeyPressEdit)
+        grid.onKeyPressEdit(grid.row(), grid.col(), key);
+    if (key.isNull() || !grid.isEditing())
+        return;
+    if (key == u'\b') {
+        if (grid.editSelLength() == 0 && grid.editSelStart() > 0)
+            grid.setEditSelection(grid.editSelStart() - 1, 1);
+        grid.replaceEditSelection(QString());
+        return;
+    }
+    grid.replaceEditSelection(QString(key));
+}
+
+bool tickCell(Control& grid, int row, int column, bool ticked) {
+    focusByMouse(grid);
+    grid.setCurrentCell(row, column);
+    if (!grid.isEditable() || grid.isFixedCell(row, column) || !grid.isCheckBoxColumn(column))
+        return false;
+    grid.setChecked(row, column, ticked);
+    if (grid.onCellChanged)
+        grid.onCellChanged(row, column);
+    return true;
+}
+
 } // namespace zorbiut::forms

@@ -27,4 +27,15 @@ void setChecked(Control& control, int value);
 // fires its Click.
 void click(Control& control);
 
+// Grids. A click on a cell makes it the current cell; on an editable grid it
+// opens the editor there (a check-box or heading cell has none).
+void enterCell(Control& grid, int row, int column);
+// One key into the open cell editor: the grid's KeyPressEdit sees it first and
+// may change or swallow it; a backspace removes the selection or the
+// character before the caret.
+void pressEditKey(Control& grid, QChar key);
+// A check-box cell ticked or cleared with the mouse; false when the grid is
+// read-only or the cell holds no check box.
+bool tickCell(Control& grid, int row, int column, bool ticked);
+
 } // namespace zorbiut::forms

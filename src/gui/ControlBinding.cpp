@@ -35,7 +35,8 @@ bool ControlBinding::fromUser() const {
 void ControlBinding::refreshAll() {
     for (const Property property :
          {Property::Items, Property::Text, Property::Caption, Property::ListIndex, Property::Value,
-          Property::Cells, Property::Visible, Property::Enabled, Property::ToolTip, Property::Color})
+          Property::Cells, Property::CurrentCell, Property::Editing, Property::Visible, Property::Enabled,
+          Property::ToolTip, Property::Color})
         refresh(property);
 }
 

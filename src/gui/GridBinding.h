@@ -2,22 +2,43 @@
 
 #include "gui/ControlBinding.h"
 
+#include <QPointer>
+
+class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
 
 namespace zorbiut::gui {
 
-// A grid shown as a QTableWidget: the control's rows of cell texts. A cell
-// the person edits is set in the model and its CellChanged fires.
+// A grid shown as a QTableWidget. Heading rows and columns look like
+// headings, check-box columns show real check boxes, and the cell editor is
+// opened and closed by the model: Qt never edits a cell on its own, so every
+// typed key passes the window's KeyPressEdit (the password cell shows
+// asterisks in place of what was typed).
 class GridBinding : public ControlBinding {
 public:
     GridBinding(FormView& view, forms::Control& control, QTableWidget* table);
     void refresh(forms::Property property) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool keyPressed(QKeyEvent* event) override;
+
 private:
     void writeCells();
-    void cellEdited(QTableWidgetItem* item);
+    void writeCurrentCell();
+    void writeEditor();
+    void closeEditor();
+    QTableWidgetItem* itemAt(int row, int column);
+    void currentCellMoved(int row, int column);
+    void cellClicked(int row, int column);
+    void boxToggled(QTableWidgetItem* item);
+    bool editorKey(QKeyEvent* event);
+
     QTableWidget* table_;
+    QPointer<QLineEdit> editor_;
+    int editorRow_ = -1;
+    int editorColumn_ = -1;
 };
 
 } // namespace zorbiut::gui

@@ -112,8 +112,10 @@ void ProbeForm::load() {
     kind.addItem(QStringLiteral("אחד"));
     kind.addItem(QStringLiteral("שניים"));
     control(QStringLiteral("tmrPing")).setInterval(500);
-    control(QStringLiteral("grdCells"))
-        .setCells({{QStringLiteral("א"), QStringLiteral("ב")}, {QStringLiteral("0")}});
+    Control& grid = control(QStringLiteral("grdCells"));
+    grid.setCells({{QStringLiteral("א"), QStringLiteral("ב")}, {QStringLiteral("0")}});
+    grid.setCheckBoxColumn(0, true);
+    grid.setEditable(true);
 }
 
 } // namespace zorbiut::testing

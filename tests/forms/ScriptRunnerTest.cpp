@@ -101,7 +101,8 @@ TEST(ScriptRunner, DumpWritesTheWindowAndEveryControl) {
     EXPECT_EQ(field(dumps[14], "name"), u"cmdArr"_s);
     const QJsonObject grid = dumps[15];
     EXPECT_EQ(field(grid, "kind"), u"grid"_s);
-    EXPECT_EQ(grid.value("cells"_L1).toArray(), (QJsonArray{QJsonArray{u"א"_s, u"ב"_s}, QJsonArray{u"0"_s}}));
+    EXPECT_EQ(grid.value("cells"_L1).toArray(),
+              (QJsonArray{QJsonArray{u"א"_s, u"ב"_s}, QJsonArray{u"0"_s, u""_s}}));
     for (const auto& dump : dumps.mid(1)) {
         EXPECT_EQ(dump.contains("interval"_L1), field(dump, "kind") == u"timer"_s)
             << field(dump, "name").toStdString();
@@ -190,6 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"tick of a check box", "tick chkFlag 0 0 1\n", 1, "not a grid"},
         ErrorCase{"cell before the first row", "cell grdCells -1 0 x\n", 1, "has no cell -1 0"},
         ErrorCase{"tick before the first column", "tick grdCells 0 -1 1\n", 1, "has no cell 0 -1"},
+        ErrorCase{"cell past the last row", "cell grdCells 2 0 x\n", 1, "has no cell 2 0"},
+        ErrorCase{"cell holding a check box", "cell grdCells 1 0 x\n", 1, "grdCells cell 1 0 is read-only"},
+        ErrorCase{"tick of a text cell", "tick grdCells 1 1 1\n", 1, "grdCells cell 1 1 cannot be ticked"},
         ErrorCase{"file for a folder browser", "click cmdBrowse\nanswer file C:\\x\n", 2, "does not fit"},
         ErrorCase{"folder for a file dialog", "click cmdFile\nanswer folder C:\\\n", 2, "does not fit"},
         ErrorCase{"text for a folder browser", "answer text C:\\\nclick cmdBrowse\n", 1, "does not fit"}),

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"empty file", u"click cmdFile\nanswer file \n", u"file:"},
         TextCase{"cancelled file", u"answer cancel\nclick cmdFile\n", u"file:<cancel>"},
         TextCase{"cell text with blanks", u"cell grdCells 0 1  x y \n", u"cell:0,1: x y "},
-        TextCase{"empty cell", u"cell grdCells 0 0\n", u"cell:0,0:"},
+        TextCase{"empty cell", u"cell grdCells 1 1\n", u"cell:1,1:"},
         TextCase{"ticked cell", u"tick grdCells 1 0 1\n", u"cell:1,0:1"}),
     caseName);
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -229,21 +230,59 @@ TEST_F(FormViewTest, MouseOverAndDoubleClickReachTheControl) {
     EXPECT_TRUE(form->events.contains(QStringLiteral("DblClick:txtName")));
 }
 
-TEST_F(FormViewTest, EditedGridCellsReachTheModel) {
+TEST_F(FormViewTest, TypingIntoAGridCellGoesThroughTheModelsEditor) {
     auto* table = widget<QTableWidget>(*form, QStringLiteral("grdCells"));
+    forms::Control& grid = form->control(QStringLiteral("grdCells"));
     ASSERT_EQ(table->rowCount(), 2);
-    ASSERT_EQ(table->columnCount(), 2);
+    ASSERT_EQ(table->columnCount(), 3);
     EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("c"));
-    table->item(1, 1)->setText(QStringLiteral("שינוי")); // what committing an edit does
-    EXPECT_EQ(form->events, QStringList{QStringLiteral("CellChanged:1:1:שינוי")});
-    EXPECT_EQ(form->control(QStringLiteral("grdCells")).cell(1, 1), QStringLiteral("שינוי"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(1, 1)).center());
+    ASSERT_TRUE(grid.isEditing());
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(1, 1)));
+    ASSERT_NE(editor, nullptr);
+    // QTest types only ASCII keys; a Hebrew keyboard sends the letter as the event's text.
+    for (const QChar letter : QStringLiteral("שי#")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(editor, &press);
+    }
+    EXPECT_EQ(editor->text(), QStringLiteral("שי*"))
+        << "the window changed the key before the editor took it";
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("d"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("שי*"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("שי*"));
+    EXPECT_EQ(form->events, QStringList{QStringLiteral("CellChanged:1:1:שי*")});
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(0, 1)).center());
+    EXPECT_FALSE(grid.isEditing()) << "the heading row is never edited";
 
     form->events.clear();
-    form->control(QStringLiteral("grdCells")).setCell(2, 2, QStringLiteral("z"));
+    grid.setCell(2, 3, QStringLiteral("z"));
     EXPECT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(table->columnCount(), 3);
-    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("z"));
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->item(2, 3)->text(), QStringLiteral("z"));
     EXPECT_TRUE(form->events.isEmpty());
+}
+
+TEST_F(FormViewTest, CheckBoxCellsAreRealCheckBoxes) {
+    auto* table = widget<QTableWidget>(*form, QStringLiteral("grdCells"));
+    forms::Control& grid = form->control(QStringLiteral("grdCells"));
+    QTableWidgetItem* box = table->item(1, 2);
+    EXPECT_TRUE(box->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+    EXPECT_EQ(box->text(), QString()) << "a box, not a 0 or 1";
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("✓")) << "the heading keeps its text";
+    box->setCheckState(Qt::Checked); // what a click on the box does
+    EXPECT_TRUE(grid.isChecked(1, 2));
+    EXPECT_EQ(form->events, QStringList{QStringLiteral("CellChanged:1:2:1")});
+
+    grid.setChecked(1, 2, false);
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+    grid.setEditable(false);
+    EXPECT_FALSE(box->flags() & Qt::ItemIsUserCheckable) << "a read-only grid's boxes cannot be ticked";
 }
 
 TEST_F(FormViewTest, AButtonsMessageBoxIsAnsweredAndTheAnswerReachesTheWindow) {

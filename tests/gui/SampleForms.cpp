@@ -71,7 +71,15 @@ SampleForm::SampleForm(forms::Session& session) : Form(session, QStringLiteral("
     };
 
     auto& grid = add(ControlKind::Grid, QStringLiteral("grdCells"));
-    grid.setCells({{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c"), QStringLiteral("d")}});
+    grid.setCells({{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("✓")},
+                   {QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("0")}});
+    grid.setFixedRows(1);
+    grid.setCheckBoxColumn(2, true);
+    grid.setEditable(true);
+    grid.onKeyPressEdit = [](int, int, QChar& key) {
+        if (key == u'#')
+            key = QChar(u'*');
+    };
     grid.onCellChanged = [this, &grid](int row, int column) {
         events.append(QStringLiteral("CellChanged:%1:%2:").arg(row).arg(column) + grid.cell(row, column));
     };
