@@ -4,6 +4,7 @@
 #include "distrib/DistributionStart.h"
 #include "distrib/DownloadCompletion.h"
 #include "distrib/EditionBackup.h"
+#include "distrib/Housekeeping.h"
 #include "distrib/SystemComponents.h"
 
 namespace zorbiut::distrib {
@@ -14,6 +15,7 @@ void attachMaintenanceCommands(forms::Session& session) {
     commands.attachers.push_back(attachDownloadCompletion);
     commands.attachers.push_back(attachEditionBackup);
     commands.attachers.push_back(attachSystemComponents);
+    commands.attachers.push_back(attachHousekeeping);
 }
 
 } // namespace zorbiut::distrib

@@ -5,6 +5,7 @@
 #include "gui/ComboBinding.h"
 #include "gui/GridBinding.h"
 #include "gui/ListBinding.h"
+#include "gui/PlainTextBinding.h"
 #include "gui/TextBinding.h"
 #include "gui/WidgetNames.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -73,6 +75,8 @@ void FormView::bind(Control& control) {
 ControlBinding* FormView::createBinding(Control& control, QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return new TextBinding(*this, control, edit);
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))
+        return new PlainTextBinding(*this, control, lines);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return new ComboBinding(*this, control, combo);
     if (auto* list = qobject_cast<QListWidget*>(widget))

@@ -1,11 +1,13 @@
 #include "gui/Views.h"
 
 #include "views/ui_Phafprm.h"
+#include "views/ui_frmZorbiverLog.h"
 
 namespace zorbiut::gui {
 
 void registerViews(ViewFactory& views) {
     views.registerUi<Ui::Phafprm>(QStringLiteral("Phafprm"));
+    views.registerUi<Ui::frmZorbiverLog>(QStringLiteral("frmZorbiverLog"));
     views.setLeftToRight(QStringLiteral("Phafprm"),
                          {QStringLiteral("TXT_USERNAME"),    QStringLiteral("TXT_DISTRIB"),
                           QStringLiteral("TXT_TrnPath"),     QStringLiteral("TXT_ZRBGROUP"),

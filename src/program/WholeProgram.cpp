@@ -3,6 +3,7 @@
 #include "app/DemoWorkstation.h"
 #include "app/Program.h"
 #include "distrib/DemoDownload.h"
+#include "distrib/DemoEditionFiles.h"
 #include "distrib/MaintenanceCommands.h"
 #include "platform/HostPlatform.h"
 
@@ -21,7 +22,9 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
     // Each part adds the files its commands need to the main window's
     // installation; the files that need the zip library or the platform are
     // written into the workstation afterwards.
-    const std::vector<app::DemoAddition> additions{};
+    const std::vector<app::DemoAddition> additions{
+        distrib::addEditionDemoFiles,
+    };
     const QString profile = app::writeDemoWorkstation(folder, error, additions);
     if (profile.isEmpty())
         return {};

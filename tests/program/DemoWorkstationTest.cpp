@@ -1,49 +1,13 @@
-#include "distrib/DistribFixture.h"
-#include "forms/HeadlessRun.h"
-#include "platform/HostPlatform.h"
-#include "program/WholeProgram.h"
+#include "DemoFixture.h"
 #include "text/CodePage.h"
 
-#include <QJsonDocument>
-#include <QTemporaryDir>
+#include <algorithm>
 
 using namespace zorbiut;
 using namespace zorbiut::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The demo workstation as --demo writes it, and a technician's session on it.
-class DemoWorkstation : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QString error;
-        profile_ = program::writeDemoWorkstation(dir_.path(), &error);
-        ASSERT_FALSE(profile_.isEmpty()) << error.toStdString();
-        host_ = platform::HostPlatform::open(profile_, &error);
-        ASSERT_TRUE(host_) << error.toStdString();
-    }
-
-    AppRun runScript(const QString& script) {
-        QByteArray output;
-        forms::HeadlessRun headless(*host_, script, [&output](const QByteArray& line) { output += line; });
-        AppRun result;
-        result.status = headless.run([](forms::Session& session) {
-            program::start(session, {});
-        });
-        for (const QByteArray& line : output.split('\n'))
-            if (!line.isEmpty())
-                result.lines.append(QJsonDocument::fromJson(line).object());
-        return result;
-    }
-
-    platform::HostPlatform& host() { return *host_; }
-
-private:
-    QTemporaryDir dir_;
-    QString profile_;
-    std::unique_ptr<platform::HostPlatform> host_;
-};
 
 TEST_F(DemoWorkstation, CdUpdateIsRewrittenForTheWorkstationAndStarted) {
     const AppRun run = runScript(u"dump TXT_DiskDrive\nclick StartDistrib\nanswer yes\n"_s);
@@ -76,17 +40,24 @@ TEST_F(DemoWorkstation, TestDistributionHasArrived) {
 }
 
 TEST_F(DemoWorkstation, DownloadIsCompletedIntoThePackageFolder) {
+    // The package as the demo has it (other parts add their files to it).
+    const QStringList package = host().list(u"P:\\GUI\\DISTRIB\\*.*"_s);
+    ASSERT_TRUE(package.contains(u"CALC1.EXE"_s) && package.contains(u"ZORBIPRO.EXE"_s));
     const AppRun run = runScript(u"click CmdProblems\nclick CmdCompleteDownLoad\nanswer yes\nanswer ok\n"_s);
     ASSERT_EQ(run.status, 0) << run.transcript();
     ASSERT_EQ(run.messages().size(), 2) << run.transcript();
     EXPECT_TRUE(
         textOf(run.messages()[0], "text").contains(u"נתיב: C:\\ZRBGROUP\\GUIZORBI\\ZIP\\INT.ZIP\r\n"_s));
     EXPECT_EQ(textOf(run.messages()[1], "text"), u"הקובץ נפתח בהצלחה לספריית ההפצה: P:\\GUI\\DISTRIB"_s);
-    EXPECT_EQ(host().list(u"P:\\GUI\\Distrib1\\*.*"_s),
-              (QStringList{u"CALC1.EXE"_s, u"ZORBIPRO.EXE"_s, u"ZORBIVER.DAT"_s}));
-    EXPECT_EQ(host().list(u"P:\\GUI\\DISTRIB\\*.*"_s),
-              (QStringList{u"CALC1.EXE"_s, u"TLUS.RPT"_s, u"ZORBIPRO.EXE"_s, u"ZORBIVER.DAT"_s,
-                           u"ZrbCrypt.dll"_s}));
+    EXPECT_EQ(host().list(u"P:\\GUI\\Distrib1\\*.*"_s), package);
+    // The download's files join the package; the others stay.
+    QStringList extracted = package;
+    for (const QString& name : {u"TLUS.RPT"_s, u"ZORBIVER.DAT"_s, u"ZrbCrypt.dll"_s})
+        if (!extracted.contains(name, Qt::CaseInsensitive))
+            extracted.append(name);
+    std::sort(extracted.begin(), extracted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(host().list(u"P:\\GUI\\DISTRIB\\*.*"_s), extracted);
     EXPECT_TRUE(text::decodeAnsi(host().readFile(u"P:\\GUI\\DISTRIB\\ZORBIVER.DAT"_s).value_or(QByteArray()))
                     .contains(u"2026.12"_s));
     EXPECT_EQ(host().readFile(u"P:\\GUI\\DISTRIB\\CALC1.EXE"_s).value_or(QByteArray()).size(), 12288);
