@@ -5,12 +5,15 @@
 #include "distrib/DemoDownload.h"
 #include "distrib/DemoEditionFiles.h"
 #include "distrib/MaintenanceCommands.h"
+#include "launcher/Launcher.h"
 #include "platform/HostPlatform.h"
+#include "settings/DemoSettings.h"
 
 namespace zorbiut::program {
 
 void attachAllParts(forms::Session& session) {
     distrib::attachMaintenanceCommands(session);
+    launcher::attachLauncher(session);
 }
 
 void start(forms::Session& session, const QString& commandLine) {
@@ -24,6 +27,7 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
     // written into the workstation afterwards.
     const std::vector<app::DemoAddition> additions{
         distrib::addEditionDemoFiles,
+        settings::addDemoSettingsFiles,
     };
     const QString profile = app::writeDemoWorkstation(folder, error, additions);
     if (profile.isEmpty())

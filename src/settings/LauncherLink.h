@@ -1,0 +1,21 @@
+#pragma once
+
+#include "forms/Session.h"
+
+#include <functional>
+
+namespace zorbiut::settings {
+
+// How the client settings window reaches the launcher window, which is
+// built on top of it: the launcher part fills this in when it attaches.
+// Empty functions mean the program runs without the launcher window.
+struct LauncherLink {
+    // The launcher window, loaded (its load step run) the first time it is needed.
+    std::function<forms::Form&(forms::Session&)> window;
+    // Unloads the launcher window when it is loaded.
+    std::function<void(forms::Session&)> unloadWindow;
+    // Writes the launcher window's payslip parameters file.
+    std::function<void(forms::Form&)> writePayslipParameters;
+};
+
+} // namespace zorbiut::settings
