@@ -6,6 +6,7 @@
 #include "distrib/EditionBackup.h"
 #include "distrib/Housekeeping.h"
 #include "distrib/SystemComponents.h"
+#include "distrib/WorkstationUtilities.h"
 
 namespace zorbiut::distrib {
 
@@ -16,6 +17,7 @@ void attachMaintenanceCommands(forms::Session& session) {
     commands.attachers.push_back(attachEditionBackup);
     commands.attachers.push_back(attachSystemComponents);
     commands.attachers.push_back(attachHousekeeping);
+    commands.attachers.push_back(attachWorkstationUtilities);
 }
 
 } // namespace zorbiut::distrib

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "distrib/DemoDownload.h"
 #include "distrib/DemoEditionFiles.h"
+#include "distrib/DemoUtilities.h"
 #include "distrib/MaintenanceCommands.h"
 #include "launcher/Launcher.h"
 #include "platform/HostPlatform.h"
@@ -28,6 +29,7 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
     const std::vector<app::DemoAddition> additions{
         distrib::addEditionDemoFiles,
         settings::addDemoSettingsFiles,
+        distrib::addUtilityDemoFiles,
     };
     const QString profile = app::writeDemoWorkstation(folder, error, additions);
     if (profile.isEmpty())
