@@ -9,11 +9,13 @@
 #include "launcher/Launcher.h"
 #include "platform/HostPlatform.h"
 #include "settings/DemoSettings.h"
+#include "settings/SettingsWindow.h"
 
 namespace zorbiut::program {
 
 void attachAllParts(forms::Session& session) {
     distrib::attachMaintenanceCommands(session);
+    settings::attachSettingsWindow(session);
     launcher::attachLauncher(session);
 }
 

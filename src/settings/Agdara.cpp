@@ -28,7 +28,10 @@ bool keepsItsHeight(const forms::Control& control) {
 } // namespace
 
 frmAgdara::frmAgdara(forms::Session& session)
-    : Form(session, QStringLiteral("frmAgdara")), controlsBuilt_(buildControls()) {}
+    : Form(session, QStringLiteral("frmAgdara")), controlsBuilt_(buildControls()) {
+    wireEvents();
+    wireCommands();
+}
 
 app::Phafprm& frmAgdara::mainWindow() const {
     return session().form<app::Phafprm>();
@@ -76,6 +79,8 @@ void frmAgdara::load() {
                                  .toUpper();
     if (values().sharedConnect.isEmpty())
         cmdOpen(3).setEnabled(false);
+    // What loading put into the fields is no change of the technician's.
+    appChanged = false;
     loading = false;
 }
 

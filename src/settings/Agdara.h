@@ -65,8 +65,24 @@ protected:
     void load() override;
     void unloaded() override;
 
+    // --- commands
+    void Confirm();
+    void Exit();
+    void Cancel();
+    void openPanel();
+    void closePanel();
+    void BrowseFolderInto(forms::Control& field);
+    void BrowseFileInto(forms::Control& field);
+
 private:
     bool buildControls();
+    void wireEvents();
+    void wireCommands();
+    void wireAppFields();
+    void wireEmuFields();
+    void wireAddressFields();
+    void yesNoClicked(int index);
+    void autoConnectClicked();
     void ScaleToScreen();
     void showSecureFileState();
 };
