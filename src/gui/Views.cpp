@@ -1,6 +1,7 @@
 #include "gui/Views.h"
 
 #include "views/ui_Phafprm.h"
+#include "views/ui_frmAgdara.h"
 #include "views/ui_frmZorbiverLog.h"
 
 namespace zorbiut::gui {
@@ -8,6 +9,15 @@ namespace zorbiut::gui {
 void registerViews(ViewFactory& views) {
     views.registerUi<Ui::Phafprm>(QStringLiteral("Phafprm"));
     views.registerUi<Ui::frmZorbiverLog>(QStringLiteral("frmZorbiverLog"));
+    views.registerUi<Ui::frmAgdara>(QStringLiteral("frmAgdara"));
+    views.setLeftToRight(
+        QStringLiteral("frmAgdara"),
+        {QStringLiteral("txtSystemPath"), QStringLiteral("txtApp_PicturePath"), QStringLiteral("txtEmuPath"),
+         QStringLiteral("txtSessionPath1"), QStringLiteral("txtProcessLib"), QStringLiteral("txtFileName"),
+         QStringLiteral("txtUser_Id"), QStringLiteral("TXT_URL"), QStringLiteral("TXT_CMSFile"),
+         QStringLiteral("TXT_PrtFile"), QStringLiteral("TXT_DistribFile"), QStringLiteral("SrvName"),
+         QStringLiteral("SrvAddr"), QStringLiteral("TimeOut"), QStringLiteral("LblPath"),
+         QStringLiteral("LstHlp")});
     views.setLeftToRight(QStringLiteral("Phafprm"),
                          {QStringLiteral("TXT_USERNAME"),    QStringLiteral("TXT_DISTRIB"),
                           QStringLiteral("TXT_TrnPath"),     QStringLiteral("TXT_ZRBGROUP"),
