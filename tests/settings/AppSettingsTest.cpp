@@ -187,10 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(AppSettings, LoadingAsksNothingAndTheAutoConnectClickIsMarkedAsTheLoaders) {
+TEST_F(AppSettings, TheLoadersAutoConnectClickAsksNothingAndTakesItsMark) {
     startWith(QStringList{u"[PCOMM]"_s, u"AutoConnect = TRUE"_s, QString(), u"[PORT]"_s, u"ACTIVE = TRUE"_s});
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_TRUE(values().autoConnectLoadFlag);
+    // The mark is taken by the click it caused: the next click is the technician's.
+    EXPECT_FALSE(values().autoConnectLoadFlag);
+    EXPECT_EQ(yesNo(0).listIndex(), 0);
     EXPECT_TRUE(settingsWindow().cmdPort.isVisible());
 }
 
