@@ -250,4 +250,18 @@ TEST(EditionBackup, EmptyDistributionFolderIsAskedForBeforeAnythingIsWritten) {
     }
 }
 
+TEST(EditionBackup, InstallationOnANetworkPathKeepsTheScriptInItsClientFolder) {
+    AppWorkstation ws;
+    prepare(ws);
+    const QString networkClient = share + u"\\ZRBGROUP\\GUIZORBI\\"_s;
+    ws.builder().file(networkClient + u"HAFAZA.INI"_s, parametersFile({}));
+    const AppRun run = ws.run(u"click CMD_BKUP_CURRENT_VERSION\n"_s, share + u"\\ZRBGROUP\\"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    EXPECT_TRUE(run.messages().isEmpty()) << run.transcript();
+    EXPECT_EQ(ws.bytes(networkClient + u"FileTran.Bat"_s), backupScript("P:\\GUI\\", "DISTRIB"));
+    const auto starts = run.events(u"start"_s);
+    ASSERT_EQ(starts.size(), 1) << run.transcript();
+    EXPECT_EQ(textOf(starts[0], "command"), networkClient + u"FileTran.Bat"_s);
+}
+
 } // namespace
