@@ -1,5 +1,8 @@
 #include "DistribFixture.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace zorbiut;
 using namespace zorbiut::testing;
 using namespace Qt::StringLiterals;
@@ -57,6 +60,29 @@ TEST(SystemComponents, ListIsFilledOnFocusOcxFirstAndRefilledEachTime) {
     EXPECT_TRUE(run.messages().isEmpty()) << run.transcript();
     const QVariantList items{u"ZRBGRID.OCX"_s, u"ABC.DLL"_s, u"ZrbCrypt.dll"_s};
     EXPECT_EQ(run.dumped(u"CMB_COPY_DLL"_s).value(u"items"_s).toVariant().toList(), items);
+}
+
+TEST(SystemComponents, ListHoldsAtMost1000NamesOcxFirst) {
+    AppWorkstation ws;
+    prepare(ws);
+    ws.builder().folder(package);
+    // Made on the host directly: a package of this size is only listed here.
+    const QDir folder(ws.hostPath(package));
+    for (int i = 0; i < 600; ++i) {
+        const QString number = QString::number(i).rightJustified(3, u'0');
+        for (const QString& name : QStringList{u"C"_s + number + u".OCX"_s, u"L"_s + number + u".DLL"_s}) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        }
+    }
+    const AppRun run = ws.run(u"focus CMB_COPY_DLL\ndump CMB_COPY_DLL\n"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    const QVariantList items = run.dumped(u"CMB_COPY_DLL"_s).value(u"items"_s).toVariant().toList();
+    ASSERT_EQ(items.size(), 1000);
+    EXPECT_EQ(items.first().toString(), u"C000.OCX"_s);
+    EXPECT_EQ(items.at(599).toString(), u"C599.OCX"_s);
+    EXPECT_EQ(items.at(600).toString(), u"L000.DLL"_s);
+    EXPECT_EQ(items.last().toString(), u"L399.DLL"_s);
 }
 
 TEST(SystemComponents, FillingAppendsTheBackslashToTheDistributionFolderField) {
