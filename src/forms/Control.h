@@ -152,6 +152,9 @@ public:
     void setCellData(int row, int column, const QString& value);
     QString rowData(int row) const;
     void setRowData(int row, const QString& value);
+    // Column width in twips; 0 leaves it to the view.
+    int colWidth(int column) const { return colWidths_.value(column); }
+    void setColWidth(int column, int twips);
     bool isCheckBoxColumn(int column) const { return checkBoxColumns_.contains(column); }
     void setCheckBoxColumn(int column, bool checkBoxes);
     bool isChecked(int row, int column) const { return cell(row, column) == u"1"; }
@@ -234,6 +237,7 @@ private:
     QVector<QStringList> cellData_;
     QStringList rowData_;
     QVector<int> checkBoxColumns_;
+    QVector<int> colWidths_;
     int row_ = 0;
     int col_ = 0;
     bool editable_ = false;

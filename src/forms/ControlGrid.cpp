@@ -120,6 +120,15 @@ void Control::setRowData(int row, const QString& value) {
     rowData_[row] = value;
 }
 
+void Control::setColWidth(int column, int twips) {
+    if (column < 0)
+        return;
+    if (column >= colWidths_.size())
+        colWidths_.resize(column + 1);
+    colWidths_[column] = std::max(twips, 0);
+    notify(Property::Cells);
+}
+
 void Control::setCheckBoxColumn(int column, bool checkBoxes) {
     if (column < 0 || checkBoxes == isCheckBoxColumn(column))
         return;

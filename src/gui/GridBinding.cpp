@@ -11,6 +11,10 @@ namespace zorbiut::gui {
 
 using forms::Property;
 
+namespace {
+constexpr int twipsPerPixel = 15;
+}
+
 GridBinding::GridBinding(FormView& view, forms::Control& control, QTableWidget* table)
     : ControlBinding(view, control, table), table_(table) {
     watch(table->viewport());
@@ -39,6 +43,9 @@ void GridBinding::writeCells() {
     if (table_->columnCount() != control_.cols())
         table_->setColumnCount(control_.cols());
     const QBrush headingBrush = table_->palette().button();
+    for (int column = 0; column < control_.cols(); ++column)
+        if (const int twips = control_.colWidth(column); twips > 0)
+            table_->setColumnWidth(column, twips / twipsPerPixel);
     for (int row = 0; row < control_.rows(); ++row) {
         for (int column = 0; column < control_.cols(); ++column) {
             QTableWidgetItem* item = itemAt(row, column);

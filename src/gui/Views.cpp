@@ -1,12 +1,17 @@
 #include "gui/Views.h"
 
+#include "views/ui_PSisma.h"
 #include "views/ui_Phafprm.h"
+#include "views/ui_PrmRunAs.h"
 #include "views/ui_frmAgdara.h"
 #include "views/ui_frmZorbiverLog.h"
 
 namespace zorbiut::gui {
 
 void registerViews(ViewFactory& views) {
+    views.registerUi<Ui::PSisma>(QStringLiteral("PSisma"));
+    views.registerUi<Ui::PrmRunAs>(QStringLiteral("PrmRunAs"));
+    views.setLeftToRight(QStringLiteral("PSisma"), {QStringLiteral("Txt_Sisma")});
     views.registerUi<Ui::Phafprm>(QStringLiteral("Phafprm"));
     views.registerUi<Ui::frmZorbiverLog>(QStringLiteral("frmZorbiverLog"));
     views.registerUi<Ui::frmAgdara>(QStringLiteral("frmAgdara"));

@@ -8,6 +8,8 @@
 #include "distrib/MaintenanceCommands.h"
 #include "launcher/Launcher.h"
 #include "platform/HostPlatform.h"
+#include "runas/DemoRunAs.h"
+#include "runas/RunAsCommand.h"
 #include "settings/DemoSettings.h"
 #include "settings/SettingsWindow.h"
 
@@ -17,6 +19,7 @@ void attachAllParts(forms::Session& session) {
     distrib::attachMaintenanceCommands(session);
     settings::attachSettingsWindow(session);
     launcher::attachLauncher(session);
+    runas::attachRunAsCommand(session);
 }
 
 void start(forms::Session& session, const QString& commandLine) {
@@ -32,6 +35,7 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
         distrib::addEditionDemoFiles,
         settings::addDemoSettingsFiles,
         distrib::addUtilityDemoFiles,
+        runas::addRunAsDemo,
     };
     const QString profile = app::writeDemoWorkstation(folder, error, additions);
     if (profile.isEmpty())

@@ -63,4 +63,28 @@ TEST_F(DemoWorkstation, DownloadIsCompletedIntoThePackageFolder) {
     EXPECT_EQ(host().readFile(u"P:\\GUI\\DISTRIB\\CALC1.EXE"_s).value_or(QByteArray()).size(), 12288);
 }
 
+TEST_F(DemoWorkstation, RunAsSettingsAreRecordedCheckedAndErased) {
+    const QString open = u"click Cmd_RunAs\ntype Txt_Sisma 582604\nclick Cmd_Ishur\n"_s;
+    const AppRun recorded =
+        runScript(open + u"cell Vs 1 1 SVC.ZORBI\ncell Vs 2 1 Pa55 word\nclick Cmd_Bdika\n"
+                         u"click Cmd_Ishur\nanswer ok\n"_s);
+    ASSERT_EQ(recorded.status, 0) << recorded.transcript();
+    const auto starts = recorded.events(u"start"_s);
+    ASSERT_EQ(starts.size(), 1) << recorded.transcript();
+    EXPECT_EQ(textOf(starts[0], "command"), u"C:\\ZRBGROUP\\GUIZORBI\\ZORBIVER.EXE CHECK_RUNAS"_s);
+    EXPECT_FALSE(starts[0].contains(u"error"_s)) << "the demo has the version program";
+    const QByteArray stored = host().readFile(u"P:\\GUI\\RUNAS\\RunAs.dat"_s).value_or(QByteArray());
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains("SVC.ZORBI"));
+    EXPECT_FALSE(stored.contains("Pa55"));
+
+    const AppRun erased =
+        runScript(open + u"click Cmd_Show_User_Password\nanswer ok\nclick Cmd_Erase\nanswer yes\n"
+                         u"answer ok\nclick Cmd_Bitul\n"_s);
+    ASSERT_EQ(erased.status, 0) << erased.transcript();
+    ASSERT_EQ(erased.messages().size(), 3) << erased.transcript();
+    EXPECT_EQ(textOf(erased.messages()[0], "text"), u"Pa55 word"_s);
+    EXPECT_FALSE(host().folderExists(u"P:\\GUI\\RUNAS"_s));
+}
+
 } // namespace
