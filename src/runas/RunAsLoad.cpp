@@ -2,12 +2,12 @@
 // defaults. A failure never leaves the window usable: it is moved off the
 // screen and closes itself a moment later.
 #include "app/MainWindow.h"
-#include "app/ProgramValues.h"
 #include "app/SharedHelpers.h"
 #include "forms/GridFile.h"
 #include "runas/PrmRunAs.h"
 #include "runas/RunAsFolders.h"
 #include "runas/RunAsMessages.h"
+#include "settings/Agdara.h"
 
 namespace zorbiut::runas {
 
@@ -20,17 +20,17 @@ constexpr int cols = 3;
 constexpr int letterWidth = 165;
 constexpr int closeAfterMilliseconds = 300;
 
-// The folder the client system is installed in, as the client settings show
-// it: the client drive and the installation root folder.
-QString clientSystemPath(app::Phafprm& main) {
-    return main.TXT_ZRBGROUP.text() + main.program().rootFolderName;
+// The folder the client system is installed in, as the client settings
+// window shows it; reading it loads that window when it is not loaded yet.
+QString clientSystemPath(forms::Session& session) {
+    return session.form<settings::frmAgdara>().txtSystemPath.text();
 }
 
 } // namespace
 
 void PrmRunAs::load() {
     app::Phafprm& window = main();
-    versionFolder = versionFolderOf(clientSystemPath(window), window.TXT_CURRENT_DIR.text());
+    versionFolder = versionFolderOf(clientSystemPath(session()), window.TXT_CURRENT_DIR.text());
     storeFolder = storeFolderOf(window.TXT_DISTRIB.text());
     storeFile = storeFolder + QStringLiteral("\\RunAs.dat");
     if (!prepareStoreFolder() || !readStore())

@@ -13,6 +13,11 @@ inline const QString storeFolder = QStringLiteral("P:\\GUI\\RUNAS");
 inline const QString storeFile = QStringLiteral("P:\\GUI\\RUNAS\\RunAs.dat");
 inline const QString versionProgram = QStringLiteral("C:\\ZRBGROUP\\GUIZORBI\\ZORBIVER.EXE");
 
+// The client settings' startup\Emu.ini, naming the folder the client system is installed in.
+inline QByteArray emuSettings(const QString& systemPath) {
+    return ansiLines({QStringLiteral("[Application]"), QStringLiteral("SystemPath=") + systemPath});
+}
+
 inline void prepareRunAs(AppWorkstation& ws, const Parameters& p = {}) {
     ws.installOn('C');
     ws.builder()
@@ -21,7 +26,9 @@ inline void prepareRunAs(AppWorkstation& ws, const Parameters& p = {}) {
         .domain(QStringLiteral("ZRB"))
         .folder(QStringLiteral("P:\\GUI"))
         .file(clientFolder + QStringLiteral("HAFAZA.INI"), parametersFile(p))
-        .file(versionProgram, QByteArray("MZ version program"));
+        .file(versionProgram, QByteArray("MZ version program"))
+        .file(QStringLiteral("C:\\ZRBGROUP\\startup\\Emu.ini"),
+              emuSettings(QStringLiteral("C:\\ZRBGROUP\\")));
     ws.beforeStart([](forms::Session& session) { runas::attachRunAsCommand(session); });
 }
 

@@ -64,6 +64,21 @@ TEST(RunAsSettings, ANewStoreShowsTheDefaultsAndCancellingLeavesNoFolder) {
     EXPECT_TRUE(run.dumped(u"Cmd_RunAs"_s).value(u"color"_s).isNull());
 }
 
+TEST(RunAsSettings, TheVersionProgramIsTheOneOfTheClientSettingsSystemPath) {
+    AppWorkstation ws;
+    prepareRunAs(ws);
+    ws.builder().file(u"C:\\ZRBGROUP\\startup\\Emu.ini"_s, emuSettings(u"e:\\apps\\zorbi"_s));
+    const AppRun run = ws.run(openSettings() + u"dump Vs\nclick Cmd_Bdika\nclick Cmd_Bitul\n"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    const QJsonArray cells = run.dumped(u"Vs"_s).value(u"cells"_s).toArray();
+    EXPECT_EQ(cells[4], row({u"4"_s, u"E:\\APPS\\ZORBI\\GUIZORBI\\ZORBIVER.EXE"_s, u"Exe"_s}));
+    EXPECT_EQ(cells[5], row({u"5"_s, u"E:\\"_s, u"Drive of ZorbiVer.exe"_s}));
+    const auto starts = run.events(u"start"_s);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(textOf(starts[0], "command"), u"E:\\APPS\\ZORBI\\GUIZORBI\\ZORBIVER.EXE CHECK_RUNAS"_s);
+    EXPECT_EQ(starts[0].value(u"error"_s).toInt(), 53) << "no such drive on this workstation";
+}
+
 TEST(RunAsSettings, SavedSettingsReopenInClearTextAndTheFileHoldsNoneOfIt) {
     AppWorkstation ws;
     prepareRunAs(ws);
