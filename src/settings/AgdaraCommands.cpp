@@ -3,6 +3,7 @@
 #include "settings/Agdara.h"
 #include "settings/AppSettings.h"
 #include "settings/EmuSettings.h"
+#include "settings/ProcessLibrary.h"
 #include "settings/SettingsValues.h"
 
 using namespace Qt::StringLiterals;
@@ -59,6 +60,7 @@ void frmAgdara::Confirm() {
                            MessageIcon::Critical, MessageButtons::Ok, true, false});
         shared.modemChangePending = false;
     }
+    CreateProcessLib(*this);
     SaveAppSettings(*this);
     SaveEmuSettings(*this);
 }

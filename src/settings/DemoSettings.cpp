@@ -110,6 +110,7 @@ void addDemoSettingsFiles(platform::WorkstationBuilder& builder) {
     builder.file(u"C:\\ZRBGROUP\\ZorbiApp.ini"_s, demoApplications())
         .file(u"C:\\ZRBGROUP\\startup\\Emu.ini"_s, demoEmu())
         .file(u"C:\\ZRBGROUP\\tlus\\tlus.ini"_s, demoPayslip())
+        .folder(u"C:\\ZRBGROUP\\PROCESS"_s)
         .file(u"P:\\GUI\\DISTRIB\\tlus.ini"_s, demoPayslip());
 }
 

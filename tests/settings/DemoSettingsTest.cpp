@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "forms/HeadlessRun.h"
 #include "forms/Session.h"
 #include "launcher/Launcher.h"
 #include "platform/HostPlatform.h"
@@ -51,6 +52,36 @@ TEST(DemoSettings, TheFilesLoadAndSaveBackUnchanged) {
         EXPECT_EQ(text::decodeAnsi(host->readFile(files[i]).value_or(QByteArray())).toStdString(),
                   text::decodeAnsi(before[i]).toStdString())
             << files[i].toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A technician's session on the demo workstation: the settings window opens
+// from the main window, a change is confirmed, and the files carry it.
+TEST(DemoSettings, ATechnicianChangesTheTerminalTypeAndConfirms) {
+    QTemporaryDir dir;
+    QString error;
+    const QString profile = program::writeDemoWorkstation(dir.path(), &error);
+    ASSERT_FALSE(profile.isEmpty()) << error.toStdString();
+    auto host = platform::HostPlatform::open(profile, &error);
+    ASSERT_TRUE(host) << error.toStdString();
+    QByteArray transcript;
+    forms::HeadlessRun run(
+        *host,
+        u"click CMD_EMU_INI\nselect cmbTerminal 1\nclick cmdZorbiApp(0)\nselect ComboYesNo(17) 1\n"
+        u"click cmdZorbiApp(1)\nclick cmdIshur\nanswer ok\nclick cmdBitul\n"_s,
+        [&transcript](const QByteArray& line) { transcript += line; });
+    EXPECT_EQ(run.run([](forms::Session& session) { program::start(session, {}); }), 0)
+        << transcript.toStdString();
+    const QString emu =
+        text::decodeAnsi(host->readFile(u"C:\\ZRBGROUP\\startup\\Emu.ini"_s).value_or(QByteArray()));
+    const QString apps =
+        text::decodeAnsi(host->readFile(u"C:\\ZRBGROUP\\ZorbiApp.ini"_s).value_or(QByteArray()));
+    EXPECT_TRUE(emu.contains(u"Terminal                  = 5250\r\n"_s));
+    EXPECT_TRUE(apps.contains(u"[FTP]\r\nAUTOCLOSE = FALSE\r\n"_s));
+    EXPECT_TRUE(transcript.contains(QStringLiteral(".הקובץ עודכן").toUtf8()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "settings/EmuBinding.h"
 #include "settings/EmuFile.h"
+#include "settings/ProcessLibrary.h"
 #include "settings/SettingsFixture.h"
 #include "text/CodePage.h"
 #include "text/TextFile.h"
@@ -237,5 +238,58 @@ TEST_F(EmuSettings, OfficeVersionValue) {
         EXPECT_EQ(settings::OfficeVersionValue(list), value) << shown.toStdString();
     }
 }
+
+} // namespace
+
+namespace {
+
+struct ProcessCase {
+    const char* name;
+    QString field;
+    bool folderExists;
+    QString after;
+    QStringList messages;
+};
+
+class ProcessLibrary : public zorbiut::testing::SettingsFixture,
+                       public ::testing::WithParamInterface<ProcessCase> {};
+
+TEST_P(ProcessLibrary, TheFieldNamesAProcessFolderThatExists) {
+    const ProcessCase& c = GetParam();
+    install();
+    builder().file(emuPath, ansiLines({u"[Trace]"_s, QString()})).folder(u"C:\\WORK"_s);
+    if (c.folderExists)
+        builder().folder(u"C:\\WORK\\Process"_s);
+    start();
+    for (qsizetype i = 0; i < c.messages.size(); ++i)
+        prompts.answer(forms::MessageAnswer::Ok);
+    settings::frmAgdara& window = settingsWindow();
+    window.txtProcessLib.setText(c.field);
+    settings::CreateProcessLib(window);
+    EXPECT_EQ(window.txtProcessLib.text(), c.after);
+    EXPECT_EQ(messageTexts(), c.messages);
+    if (!c.after.isEmpty()) {
+        EXPECT_TRUE(platform().folderExists(c.after));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProcessLibrary,
+    ::testing::Values(
+        ProcessCase{"Empty", QString(), false, QString(), {}},
+        ProcessCase{"CompletedAndCreated",
+                    u"C:\\WORK"_s,
+                    false,
+                    u"C:\\WORK\\Process\\"_s,
+                    {u"ספריית התהליכים נוצרה"_s}},
+        ProcessCase{"ProcessInAnyCase",
+                    u"C:\\WORK\\process"_s,
+                    false,
+                    u"C:\\WORK\\process\\"_s,
+                    {u"ספריית התהליכים נוצרה"_s}},
+        ProcessCase{"AlreadyThere", u"C:\\WORK\\"_s, true, u"C:\\WORK\\Process"_s, {}},
+        ProcessCase{
+            "NoSuchDrive", u"Q:\\WORK\\"_s, false, QString(), {u"אין גישה לנתיב הבא: Q:\\WORK\\Process"_s}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
