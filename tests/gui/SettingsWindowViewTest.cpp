@@ -117,7 +117,7 @@ TEST_F(SettingsWindowView, ShowsEveryControlAndSlidesThePanelIn) {
     QTest::mouseClick(widget<QPushButton>(QStringLiteral("cmdZorbiApp_1")), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
     QTest::mouseClick(widget<QPushButton>(QStringLiteral("cmdBitul")), Qt::LeftButton);
-    EXPECT_FALSE(form->isLoaded());
+    EXPECT_FALSE(session->isLoaded<settings::frmAgdara>());
 }
 
 } // namespace
