@@ -112,3 +112,29 @@ TEST_F(SettingsWindow, WithoutEmuIniTheWindowSaysSoAndGoesAtTheFirstFocus) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsWindow, FieldsFollowEachOther) {
+    install();
+    const AppRun run = open(u"select cmbReportsM18 1\ntype txtUser_Id 5\nleave txtUser_Id\ndump txtUser_Id\n"
+                            u"select cmbEmuSql 0\ndump CMDEMU_SQL\n"
+                            u"click cmdZorbiApp(0)\nselect ComboYesNo(1) 1\ndump ComboYesNo(5)\n"
+                            u"select ComboYesNo(15) 0\ndump cmdPort\nclick cmdZorbiApp(1)\n"
+                            u"click cmd1(0)\nanswer folder D:\\Zorbi\\New\ndump txtSystemPath\n"
+                            u"click cmd1(3)\nanswer file C:\\ZORBI\\PCOMM\\ZORBI.WS\ndump txtSessionPath1\n"
+                            u"click cmdBitul\n"_s);
+    EXPECT_TRUE(run.messages().isEmpty()) << run.transcript();
+    EXPECT_EQ(field(run.dumped(u"txtUser_Id"_s), "text"), u"005"_s);
+    EXPECT_FALSE(run.dumped(u"CMDEMU_SQL"_s).value(u"enabled"_s).toBool());
+    EXPECT_EQ(run.dumped(u"ComboYesNo"_s).value(u"listIndex"_s).toInt(), 1)
+        << "the maintenance entry follows CICS";
+    EXPECT_TRUE(run.dumped(u"cmdPort"_s).value(u"visible"_s).toBool());
+    EXPECT_EQ(field(run.dumped(u"txtSystemPath"_s), "text"), u"d:\\zorbi\\new\\"_s);
+    EXPECT_EQ(field(run.dumped(u"txtSessionPath1"_s), "text"), u"C:\\ZORBI\\PCOMM\\ZORBI.WS"_s);
+    const QJsonObject browse = run.events(u"openfile"_s).value(0);
+    EXPECT_EQ(field(browse, "start"), u"C:\\ZRBGROUP\\GUIZORBI\\"_s)
+        << "an empty field starts at the program's folder";
+}
+
+} // namespace
