@@ -45,11 +45,15 @@ void frmAgdara::wireCommands() {
         {7, &TXT_URL(7)},
         {8, &TXT_URL(9)},
     };
-    for (const auto& [index, field] : folders)
+    for (const auto& [index, target] : folders) {
+        forms::Control* field = target;
         control(u"cmd1"_s, index).onClick = [this, field] { BrowseFolderInto(*field); };
+    }
     const std::pair<int, forms::Control*> files[] = {{3, &control(u"txtSessionPath1"_s)}, {6, &TXT_URL(3)}};
-    for (const auto& [index, field] : files)
+    for (const auto& [index, target] : files) {
+        forms::Control* field = target;
         control(u"cmd1"_s, index).onClick = [this, field] { BrowseFileInto(*field); };
+    }
 }
 
 void frmAgdara::Confirm() {
