@@ -50,6 +50,16 @@ void startProgram(forms::Session& session, const QString& commandLine) {
     program::start(session, commandLine);
 }
 
+// The unattended run answers 1, and says why, when it could not do its work:
+// whoever scheduled it reads nothing else.
+int unattendedStatus(forms::Session& session) {
+    const auto failure = app::unattendedFailure(session);
+    if (!failure)
+        return 0;
+    printLine(stderr, QStringLiteral("zorbiut: ") + *failure);
+    return 1;
+}
+
 // Writes the transcript to the file given, or to standard output.
 class TranscriptSink {
 public:
@@ -80,7 +90,11 @@ int runHeadless(platform::HostPlatform& host, const Options& options, Transcript
     }
     forms::HeadlessRun run(host, QString::fromUtf8(scriptFile.readAll()),
                            [&sink](const QByteArray& line) { sink.write(line); });
-    return run.run([&options](forms::Session& session) { startProgram(session, options.commandLine); });
+    const int status =
+        run.run([&options](forms::Session& session) { startProgram(session, options.commandLine); });
+    if (status == 0 && app::isUnattendedRun(options.commandLine))
+        return unattendedStatus(run.session());
+    return status;
 }
 
 // The transcript of a run that a person (or nobody) answers: kept only when
@@ -116,7 +130,7 @@ int runUnattended(platform::HostPlatform& host, const Options& options, Transcri
         startProgram(session, options.commandLine);
     } catch (const forms::ProgramEnded&) {
     }
-    return 0;
+    return unattendedStatus(session);
 }
 
 bool hasDisplay() {

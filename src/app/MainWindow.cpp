@@ -141,8 +141,10 @@ void Phafprm::load() {
         Timer_Msg.setInterval(500);
 
     if (unattended) {
-        if (const auto& run = session().shared<MainWindowCommands>().unattendedRun)
-            run(*this);
+        const auto& run = session().shared<MainWindowCommands>().unattendedRun;
+        session().shared<UnattendedOutcome>() =
+            run ? run(*this)
+                : UnattendedOutcome::failed(QStringLiteral("this program has no unattended repair"));
         session().end();
     }
 }
@@ -167,10 +169,10 @@ bool Phafprm::findInstallation() {
         }
     }
     writeLog(QStringLiteral("Konan = ") + driveLetter);
-    prompts().message({QStringLiteral("תחזוקת זורבי פרו"),
-                       QStringLiteral("לא מצליח לזהות את הכונן בו מותקנת תוכנת זורבי פרו"),
-                       MessageIcon::Exclamation, MessageButtons::Ok, false, true});
-    session().end();
+    endStartup({QStringLiteral("תחזוקת זורבי פרו"),
+                QStringLiteral("לא מצליח לזהות את הכונן בו מותקנת תוכנת זורבי פרו"), MessageIcon::Exclamation,
+                MessageButtons::Ok, false, true},
+               QStringLiteral("no installation of the client system was found on drive C, D or E"));
 }
 
 void Phafprm::fillPathFields() {
@@ -203,16 +205,33 @@ bool Phafprm::checkClientFolder() {
             values.rootFolderName = QStringLiteral("ZRBGROUP\\");
             continue;
         }
-        prompts().message(
-            {QStringLiteral("שגיאה"),
-             QStringLiteral("לא קיים ניתוב לספריית העבודה") + QStringLiteral("\r\n") + clientFolder,
-             MessageIcon::Critical, MessageButtons::Ok, true, true});
         // Cleared so that the next start probes the drives again.
-        platform().saveSetting(QString::fromUtf16(texts::settingsApplication),
-                               QString::fromUtf16(texts::startupSection),
-                               QString::fromUtf16(texts::registeredDriveKey), QString());
-        session().end();
+        const auto clearRegisteredDrive = [this] {
+            platform().saveSetting(QString::fromUtf16(texts::settingsApplication),
+                                   QString::fromUtf16(texts::startupSection),
+                                   QString::fromUtf16(texts::registeredDriveKey), QString());
+        };
+        endStartup({QStringLiteral("שגיאה"),
+                    QStringLiteral("לא קיים ניתוב לספריית העבודה") + QStringLiteral("\r\n") + clientFolder,
+                    MessageIcon::Critical, MessageButtons::Ok, true, true},
+                   QStringLiteral("there is no route to the client folder ") + clientFolder,
+                   clearRegisteredDrive);
     }
+}
+
+void Phafprm::endStartup(const forms::Message& message, const QString& reason,
+                         const std::function<void()>& afterMessage) {
+    // Nobody watches the unattended run: a message box would wait for no one,
+    // so its text goes to the log and the reason to whoever started the run.
+    if (unattended) {
+        writeLog(message.text);
+        session().shared<UnattendedOutcome>() = UnattendedOutcome::failed(reason);
+    } else {
+        prompts().message(message);
+    }
+    if (afterMessage)
+        afterMessage();
+    session().end();
 }
 
 void Phafprm::readNewTreeMarker() {

@@ -101,6 +101,10 @@ private:
     bool findInstallation();
     void fillPathFields();
     bool checkClientFolder();
+    // Ends the program at start-up with the message, or in the unattended run
+    // with the message logged and the reason kept for the exit status.
+    [[noreturn]] void endStartup(const forms::Message& message, const QString& reason,
+                                 const std::function<void()>& afterMessage = {});
     void readNewTreeMarker();
     void showVersionLabel();
     void showReminder();

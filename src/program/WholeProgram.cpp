@@ -4,8 +4,10 @@
 #include "app/Program.h"
 #include "distrib/DemoDownload.h"
 #include "distrib/DemoEditionFiles.h"
+#include "distrib/DemoRepairs.h"
 #include "distrib/DemoUtilities.h"
 #include "distrib/MaintenanceCommands.h"
+#include "distrib/Repairs.h"
 #include "launcher/Launcher.h"
 #include "platform/HostPlatform.h"
 #include "runas/DemoRunAs.h"
@@ -17,6 +19,7 @@ namespace zorbiut::program {
 
 void attachAllParts(forms::Session& session) {
     distrib::attachMaintenanceCommands(session);
+    distrib::attachRepairs(session);
     settings::attachSettingsWindow(session);
     launcher::attachLauncher(session);
     runas::attachRunAsCommand(session);
@@ -33,6 +36,7 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
     // written into the workstation afterwards.
     const std::vector<app::DemoAddition> additions{
         distrib::addEditionDemoFiles,
+        distrib::addRepairDemo,
         settings::addDemoSettingsFiles,
         distrib::addUtilityDemoFiles,
         runas::addRunAsDemo,

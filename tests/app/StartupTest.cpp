@@ -1,4 +1,5 @@
 #include "FieldChecks.h"
+#include "text/CodePage.h"
 
 using namespace zorbiut;
 using namespace zorbiut::testing;
@@ -354,7 +355,9 @@ TEST(Startup, InteractiveRunNeverCreatesTheLog) {
     EXPECT_FALSE(ws.exists(u"C:\\PROG\\Zorbiut.log"_s));
 }
 
-TEST(Startup, UnattendedRunWithoutInstallationLogsTheEmptyDriveLetter) {
+// Nobody watches the unattended run: what the window would have said goes to
+// the log, and the run answers why it could not do its work.
+TEST(Startup, UnattendedRunThatFindsNoInstallationLogsInsteadOfShowingAndFails) {
     AppWorkstation ws;
     ws.builder()
         .user(u"IDP12345"_s)
@@ -362,10 +365,37 @@ TEST(Startup, UnattendedRunWithoutInstallationLogsTheEmptyDriveLetter) {
         .drive('C', DriveType::Fixed)
         .programFolder(u"C:\\PROG"_s)
         .folder(u"C:\\PROG"_s);
-    const AppRun run = ws.run(u"answer ok\n"_s, u"java;"_s);
+    const AppRun run = ws.run({}, u"java;"_s);
     ASSERT_EQ(run.status, 0) << run.transcript();
+    EXPECT_TRUE(run.messages().isEmpty()) << run.transcript();
     EXPECT_EQ(ws.bytes(u"C:\\PROG\\Zorbiut.log"_s),
-              "09:01:02 - Begin Zorbiut with Command java;\r\n09:01:02 - Konan = \r\n");
+              text::encodeAnsi(u"09:01:02 - Begin Zorbiut with Command java;\r\n09:01:02 - Konan = \r\n"
+                               u"09:01:02 - לא מצליח לזהות את הכונן בו מותקנת תוכנת זורבי פרו\r\n"_s));
+    ASSERT_TRUE(run.unattendedFailure);
+    EXPECT_TRUE(run.unattendedFailure->contains(u"no installation"_s))
+        << run.unattendedFailure->toStdString();
+}
+
+TEST(Startup, UnattendedRunWithoutItsClientFolderLogsTheRouteMessageAndFails) {
+    AppWorkstation ws;
+    ws.builder()
+        .user(u"IDP12345"_s)
+        .now(QTime(9, 1, 2))
+        .drive('C', DriveType::Fixed)
+        .drive('D', DriveType::Fixed)
+        .programFolder(u"C:\\PROG"_s)
+        .folder(u"C:\\PROG"_s)
+        .setting(u"ZRBGroup\\Applications"_s, u"ZorbiUT"_s, u"RegDrive"_s, u"D:\\"_s);
+    const AppRun run = ws.run({}, u"JAVA;"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    EXPECT_TRUE(run.messages().isEmpty()) << run.transcript();
+    EXPECT_EQ(ws.bytes(u"C:\\PROG\\Zorbiut.log"_s),
+              text::encodeAnsi(u"09:01:02 - Begin Zorbiut with Command JAVA;\r\n"
+                               u"09:01:02 - לא קיים ניתוב לספריית העבודה\r\nD:\\ZRBGROUP\\GUIZORBI\\\r\n"_s));
+    ASSERT_TRUE(run.unattendedFailure);
+    EXPECT_EQ(*run.unattendedFailure, u"there is no route to the client folder D:\\ZRBGROUP\\GUIZORBI\\"_s);
+    EXPECT_EQ(ws.platform().setting(u"ZRBGroup\\Applications"_s, u"ZorbiUT"_s, u"RegDrive"_s), QString())
+        << "the next start probes the drives again";
 }
 
 } // namespace

@@ -43,26 +43,43 @@ expect_run("option with an empty value" 1 "--script needs a value" ${ZORBIUT} --
 expect_run("profile from the environment" 0 "\"event\":\"open\",\"form\":\"Phafprm\""
   ${CMAKE_COMMAND} -E env "ZORBIUT_WORKSTATION=${profile}" ${ZORBIUT} --script "${WORK}/dump.txt")
 
-# The unattended run needs no display and leaves its log in the program folder.
+# The unattended run needs no display, repairs the demo's Java plug-ins and
+# leaves its log in the program folder.
 # (Called directly: a semicolon would split a function's argument list.)
-execute_process(COMMAND ${ZORBIUT} --workstation "${profile}" "JAVA;" RESULT_VARIABLE status TIMEOUT 60)
+set(log_file "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log")
+execute_process(COMMAND ${ZORBIUT} --workstation "${profile}" "JAVA;" RESULT_VARIABLE status ERROR_VARIABLE err
+  TIMEOUT 60)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "unattended: exit status ${status}")
+  message(FATAL_ERROR "unattended: exit status ${status}\n${err}")
 endif()
-file(READ "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log" log)
+file(READ "${log_file}" log)
 # Read as hex too: a text read would not show the CR of the line end.
-file(READ "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log" log_bytes HEX)
-if(NOT log MATCHES "^[0-9][0-9]:[0-9][0-9]:[0-9][0-9] - Begin Zorbiut with Command JAVA"
-   OR NOT log_bytes MATCHES "4a4156413b0d0a$")
+file(READ "${log_file}" log_bytes HEX)
+string(HEX "Close JavaCorrection\r\n" last_line)
+if(NOT log MATCHES "^[0-9][0-9]:[0-9][0-9]:[0-9][0-9] - Begin Zorbiut with Command JAVA;\r?\n"
+   OR NOT log MATCHES "GetJavaDir = C:\\\\ZrbGroup\\\\StartUp\\\\Java"
+   OR NOT log MATCHES "END JavaCorrection Successful ! "
+   OR NOT log_bytes MATCHES "${last_line}$")
   message(FATAL_ERROR "unexpected log:\n${log}")
 endif()
 
-# In any case, and the arguments after the options joined by single blanks as the command line.
+# In any case, and the arguments after the options joined by single blanks as
+# the command line; here the path after the semicolon leads nowhere, so the
+# run fails and says why.
 execute_process(COMMAND ${ZORBIUT} --workstation "${profile}" "java;" "C:\\ZRBGROUP\\GUIZORBI" "x"
-  RESULT_VARIABLE status TIMEOUT 60)
-file(READ "${WORK}/demo/drive_c/ZRBGROUP/GUIZORBI/Zorbiut.log" log)
-if(NOT status EQUAL 0 OR NOT log MATCHES "Begin Zorbiut with Command java. C:\\\\ZRBGROUP\\\\GUIZORBI x[\r\n]*$")
-  message(FATAL_ERROR "unattended in lower case: exit status ${status}, log:\n${log}")
+  RESULT_VARIABLE status ERROR_VARIABLE err TIMEOUT 60)
+file(READ "${log_file}" log)
+if(NOT status EQUAL 1 OR NOT err MATCHES "no route to the client folder"
+   OR NOT log MATCHES "^[0-9:]+ - Begin Zorbiut with Command java. C:\\\\ZRBGROUP\\\\GUIZORBI x\r?\n")
+  message(FATAL_ERROR "unattended in lower case: exit status ${status}, ${err}, log:\n${log}")
+endif()
+
+# A scheduler reads only the exit status: a repair that cannot be done fails the run.
+file(REMOVE "${WORK}/demo/share_server_share/GUI/DISTRIB/java2.jav")
+execute_process(COMMAND ${ZORBIUT} --workstation "${profile}" "JAVA;" RESULT_VARIABLE status ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT status EQUAL 1 OR NOT err MATCHES "the Java repair failed: the Java file P:.GUI.DISTRIB.java2.jav is missing")
+  message(FATAL_ERROR "unattended without the Java files: exit status ${status}\n${err}")
 endif()
 
 # Without a display the windows cannot be shown: one line says how to see them.

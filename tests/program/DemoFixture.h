@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Program.h"
 #include "distrib/DistribFixture.h"
 #include "forms/HeadlessRun.h"
 #include "platform/HostPlatform.h"
@@ -26,11 +27,14 @@ protected:
         ASSERT_TRUE(host_) << error.toStdString();
     }
 
-    AppRun runScript(const QString& script) {
+    AppRun runScript(const QString& script, const QString& commandLine = {}) {
         QByteArray output;
         forms::HeadlessRun headless(*host_, script, [&output](const QByteArray& line) { output += line; });
         AppRun result;
-        result.status = headless.run([](forms::Session& session) { program::start(session, {}); });
+        result.status =
+            headless.run([&commandLine](forms::Session& session) { program::start(session, commandLine); });
+        if (app::isUnattendedRun(commandLine))
+            result.unattendedFailure = app::unattendedFailure(headless.session());
         for (const QByteArray& line : output.split('\n'))
             if (!line.isEmpty())
                 result.lines.append(QJsonDocument::fromJson(line).object());

@@ -71,6 +71,8 @@ AppRun AppWorkstation::run(const QString& scriptText, const QString& commandLine
             prepare_(session);
         app::startProgram(session, commandLine);
     });
+    if (app::isUnattendedRun(commandLine))
+        result.unattendedFailure = app::unattendedFailure(headless.session());
     for (const QByteArray& line : output.split('\n'))
         if (!line.isEmpty())
             result.lines.append(QJsonDocument::fromJson(line).object());

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zorbiut::testing {
 
@@ -13,6 +14,8 @@ namespace zorbiut::testing {
 struct AppRun {
     int status = -1;
     QList<QJsonObject> lines;
+    // For an unattended run: why it could not do its work, or nothing when it did.
+    std::optional<QString> unattendedFailure;
 
     QList<QJsonObject> events(const QString& event) const;
     QList<QJsonObject> messages() const { return events(QStringLiteral("message")); }
