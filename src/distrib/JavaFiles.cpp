@@ -1,7 +1,7 @@
 #include "distrib/JavaFiles.h"
 
 #include "app/MainWindow.h"
-#include "distrib/CopyError.h"
+#include "distrib/SystemError.h"
 
 namespace zorbiut::distrib {
 
@@ -52,7 +52,7 @@ IoResult updateCopy(app::Phafprm& main, const QString& source, const QString& ta
     const IoResult copied = platform.copyFile(source, target);
     if (copied)
         return copied;
-    const CopyError error = copyError(platform, source, target, copied);
+    const SystemError error = copyError(platform, source, target, copied);
     const QString text = QStringLiteral("בעיה בהעתקת קבצי JAVA") + crlf + QStringLiteral("שגיאה (") +
                          QString::number(error.number) + QStringLiteral(") - ") + error.text + crlf + crlf +
                          source + crlf + targetFolder;

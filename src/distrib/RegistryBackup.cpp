@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramValues.h"
 #include "app/params/Blanks.h"
-#include "distrib/CopyError.h"
+#include "distrib/SystemError.h"
 #include "distrib/Repairs.h"
 
 namespace zorbiut::distrib {
@@ -37,7 +37,7 @@ void backUpFile(app::Phafprm& main, const QString& from, const QString& targetFo
                                 MessageIcon::Information, MessageButtons::Ok});
         return;
     }
-    const CopyError error = copyError(main.platform(), from + name, targetFolder + name, copied);
+    const SystemError error = copyError(main.platform(), from + name, targetFolder + name, copied);
     // The copy is one statement: there is no line to tell apart.
     const int line = 0;
     main.prompts().message({backupTitle,

@@ -230,8 +230,7 @@ TEST(JavaRepair, FailuresAreShownByHandLoggedUnattendedAndNeverReportedAsSuccess
              ws.platform().removeFolder(u"C:\\ZRBGROUP\\StartUp"_s);
          },
          {{u"FILE COPY JAVA - CopySource2DistFolder"_s,
-           copyProblem + u"53) - No such file or directory\r\n\r\n"_s + kitSource +
-               u"\r\nC:\\Java\\jre6\\lib\\ext"_s,
+           copyProblem + u"53) - File not found\r\n\r\n"_s + kitSource + u"\r\nC:\\Java\\jre6\\lib\\ext"_s,
            u"critical"_s, u"ok"_s, true, true}},
          u"14:05:09 - Error on GetJavaDir = C:\\ZrbGroup\\StartUp\\Java: No such file or directory\r\n"_s,
          u"cannot copy "_s + kitSource +

@@ -215,13 +215,12 @@ TEST(RegistryBackup, AFailedFileIsReportedAndTheOtherStillCopied) {
     const AppRun run =
         ws.run(u"set TXT_WINDOWS C:\\WINDOWS\\SYSTEM\nclick CMD_BKUP_REGISTRY\nanswer ok\nanswer ok\n"_s);
     ASSERT_EQ(run.status, 0) << run.transcript();
-    EXPECT_EQ(
-        messagesOf(run),
-        (QList<Shown>{{backupTitle,
-                       u"גיבוי הקובץ\n\nUSER.DAT\n\nנכשל\n\n"_s + qt_error_string(ENOENT) +
-                           u"   Error number = 53  Line = 0"_s,
-                       u"exclamation"_s, u"ok"_s, false, false},
-                      {backupTitle, backedUp(u"SYSTEM.DAT"_s), u"information"_s, u"ok"_s, false, false}}));
+    EXPECT_EQ(messagesOf(run), (QList<Shown>{{backupTitle,
+                                              u"גיבוי הקובץ\n\nUSER.DAT\n\nנכשל\n\n"_s + u"File not found"_s +
+                                                  u"   Error number = 53  Line = 0"_s,
+                                              u"exclamation"_s, u"ok"_s, false, false},
+                                             {backupTitle, backedUp(u"SYSTEM.DAT"_s), u"information"_s,
+                                              u"ok"_s, false, false}}));
     EXPECT_FALSE(ws.exists(clientFolder + u"USER.DAT"_s));
     EXPECT_EQ(ws.bytes(clientFolder + u"SYSTEM.DAT"_s), "system hive");
 }
