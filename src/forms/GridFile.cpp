@@ -90,15 +90,13 @@ GridContents contentsOf(const Control& grid) {
 }
 
 void applyContents(Control& grid, const GridContents& contents) {
-    grid.setRows(0);
+    // The texts go in whole, so that a view redraws the grid once, not once a cell.
+    grid.setCells(contents.texts);
     grid.setCols(contents.cols);
-    grid.setRows(int(contents.texts.size()));
     for (int row = 0; row < contents.texts.size(); ++row) {
         grid.setRowData(row, contents.rowValues[row]);
-        for (int column = 0; column < contents.cols; ++column) {
-            grid.setCell(row, column, contents.texts[row][column]);
+        for (int column = 0; column < contents.cols; ++column)
             grid.setCellData(row, column, contents.cellValues[row][column]);
-        }
     }
     grid.setFixedRows(contents.fixedRows);
     grid.setFixedCols(contents.fixedCols);
