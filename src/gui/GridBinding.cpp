@@ -76,6 +76,10 @@ void GridBinding::writeCurrentCell() {
         table_->setCurrentCell(control_.row(), control_.col());
 }
 
+QLineEdit* GridBinding::lineEditor() const {
+    return qobject_cast<QLineEdit*>(editor_.data());
+}
+
 void GridBinding::closeEditor() {
     if (editorRow_ >= 0 && editorRow_ < table_->rowCount() && editorColumn_ < table_->columnCount())
         table_->closePersistentEditor(table_->item(editorRow_, editorColumn_));
@@ -97,17 +101,21 @@ void GridBinding::writeEditor() {
         table_->openPersistentEditor(item);
         editorRow_ = row;
         editorColumn_ = column;
-        editor_ = qobject_cast<QLineEdit*>(table_->indexWidget(table_->indexFromItem(item)));
-        if (editor_ == nullptr)
+        auto* opened = qobject_cast<QLineEdit*>(table_->indexWidget(table_->indexFromItem(item)));
+        if (opened == nullptr)
             return;
-        editor_->installEventFilter(this);
-        editor_->setFocus(Qt::OtherFocusReason);
+        editor_ = opened;
+        opened->installEventFilter(this);
+        opened->setFocus(Qt::OtherFocusReason);
     }
-    editor_->setText(control_.editText());
+    QLineEdit* editor = lineEditor();
+    if (editor == nullptr)
+        return;
+    editor->setText(control_.editText());
     if (control_.editSelLength() > 0)
-        editor_->setSelection(control_.editSelStart(), control_.editSelLength());
+        editor->setSelection(control_.editSelStart(), control_.editSelLength());
     else
-        editor_->setCursorPosition(control_.editSelStart());
+        editor->setCursorPosition(control_.editSelStart());
 }
 
 void GridBinding::currentCellMoved(int row, int column) {
@@ -169,10 +177,9 @@ bool GridBinding::editorKey(QKeyEvent* event) {
     if (!key)
         return false;
     view_.call([this, key] {
-        if (editor_ != nullptr) {
-            const int start =
-                editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
-            control_.setEditSelection(start, int(editor_->selectedText().size()));
+        if (QLineEdit* editor = lineEditor()) {
+            const int start = editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
+            control_.setEditSelection(start, int(editor->selectedText().size()));
         }
         forms::pressEditKey(control_, *key);
     });
@@ -180,7 +187,7 @@ bool GridBinding::editorKey(QKeyEvent* event) {
 }
 
 bool GridBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (editor_ == nullptr || watched != editor_)
+    if (editor_.isNull() || watched != editor_.data())
         return ControlBinding::eventFilter(watched, event);
     if (!fromUser())
         return false;

@@ -36,7 +36,10 @@ private:
     bool editorKey(QKeyEvent* event);
 
     QTableWidget* table_;
-    QPointer<QLineEdit> editor_;
+    // Held as a plain object: while Qt destroys the editor it is no longer a
+    // line edit, yet events still reach the filter.
+    QPointer<QObject> editor_;
+    QLineEdit* lineEditor() const;
     int editorRow_ = -1;
     int editorColumn_ = -1;
 };
