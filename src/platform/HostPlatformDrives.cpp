@@ -1,6 +1,8 @@
 #include "platform/HostFile.h"
 #include "platform/HostPlatform.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace zorbiut::platform {
@@ -25,6 +27,12 @@ std::optional<QChar> driveLetter(const QString& text) {
     if (name.size() == 3 && name.at(2) != u'\\' && name.at(2) != u'/')
         return std::nullopt;
     return name.at(0).toUpper();
+}
+
+// Text that a profile line can carry as it is.
+bool profileCanHold(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u';'; });
 }
 
 } // namespace
@@ -66,7 +74,16 @@ int HostPlatform::connectDrive(const QString& remote, const QString& /*password*
     const auto remotePath = WindowsPath::parse(remote.trimmed());
     if (!remotePath || remotePath->onDrive() || !profile_.findShare(remotePath->root))
         return badNetworkName;
-    if (!saveProfile(profile_.textWithNetworkDrive(*letter, normalizedShareName(remote))))
+    const QString share = normalizedShareName(remote);
+    if (!profileCanHold(share))
+        return badNetworkName;
+    const QByteArray text = profile_.textWithNetworkDrive(*letter, share);
+    // The share goes into the profile as text: what reads back otherwise (a
+    // line feed adding lines of its own, a ";" cutting it short) is no share.
+    const auto edited = WorkstationProfile::parse(profile_.path, text, nullptr);
+    if (!edited || !edited->drives.contains(*letter) || edited->drives.value(*letter).share != share)
+        return badNetworkName;
+    if (!saveProfile(text))
         return extendedError;
     return noError;
 }

@@ -1,6 +1,7 @@
 #include "platform/RegistryFile.h"
 
-#include <QFile>
+#include "platform/HostFile.h"
+
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,10 @@ std::optional<QString> textFromHex(const QString& hexList) {
         text.append(QChar(char16_t(uchar(bytes[i]) | (uchar(bytes[i + 1]) << 8))));
     if (text.endsWith(QChar(0)))
         text.chop(1);
+    // Text with an unpaired surrogate has no form but its bytes: kept as
+    // bytes, it is written back as it came.
+    if (!QStringView(text).isValidUtf16())
+        return std::nullopt;
     return text;
 }
 
@@ -193,9 +198,14 @@ private:
         }
         if (rest.startsWith(u"hex", Qt::CaseInsensitive)) {
             RawRegistryValue raw{{rest}};
-            // Long lists go on over lines that end in a backslash.
-            while (raw.lines.last().endsWith(u'\\') && number_ + 1 < lines_.size())
+            // Long lists go on over lines that end in a backslash. A backslash
+            // with nothing to continue (the end of the file, a blank line, the
+            // next key or value) ends the list: kept, it would swallow whatever
+            // line is written after the value next time.
+            while (raw.lines.last().endsWith(u'\\') && continuesList(number_ + 1))
                 raw.lines.append(lines_.at(++number_).trimmed());
+            while (raw.lines.last().endsWith(u'\\'))
+                raw.lines.last().chop(1);
             if (raw.lines.first().startsWith(u"hex(1):", Qt::CaseInsensitive)) {
                 QString list = raw.lines.join(QString());
                 list.remove(u'\\');
@@ -206,6 +216,16 @@ private:
         }
         fail(u"unknown value '%1'"_s.arg(rest));
         return std::nullopt;
+    }
+
+    // A continuation line holds more of the list; a line that begins a key,
+    // a value or a comment does not.
+    bool continuesList(qsizetype index) const {
+        if (index >= lines_.size())
+            return false;
+        const QString line = lines_.at(index).trimmed();
+        return !line.isEmpty() && !line.startsWith(u'[') && !line.startsWith(u'"') &&
+               !line.startsWith(u'@') && !line.startsWith(u';');
     }
 
     QString fileName_;
@@ -243,15 +263,17 @@ void formatKey(const RegistryKey& key, const QString& path, QString& out) {
 } // namespace
 
 std::optional<RegistryTree> read(const QString& hostPath, QString* error) {
-    QFile file(hostPath);
-    if (!file.exists())
+    QString reason;
+    bool missing = false;
+    const auto bytes = readRegularHostFile(hostPath, &reason, &missing);
+    if (missing)
         return RegistryTree();
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!bytes) {
         if (error)
-            *error = hostPath + u": "_s + file.errorString();
+            *error = hostPath + u": "_s + reason;
         return std::nullopt;
     }
-    return parse(hostPath, file.readAll(), error);
+    return parse(hostPath, *bytes, error);
 }
 
 std::optional<RegistryTree> parse(const QString& fileName, const QByteArray& bytes, QString* error) {

@@ -1,5 +1,6 @@
 #include "platform/WorkstationProfile.h"
 
+#include "platform/HostFile.h"
 #include "platform/WindowsPath.h"
 
 #include <QDir>
@@ -28,6 +29,20 @@ std::optional<DriveType> driveTypeFromName(const QString& name) {
         if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
             return entry.type;
     return std::nullopt;
+}
+
+// Text from the file as an error shows it: control characters (a NUL would
+// end the message where it is printed) stand escaped as \xNN.
+QString shown(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            result += u"\\x%1"_s.arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            result += c;
+    }
+    return result;
 }
 
 // The meaningful part of a line: ";" starts a comment anywhere.
@@ -63,13 +78,14 @@ public:
             static const QStringList known{u"workstation"_s, u"drives"_s, u"shares"_s, u"printers"_s,
                                            u"fonts"_s};
             if (!known.contains(section_))
-                return fail(u"unknown section [%1]"_s.arg(content.mid(1, content.size() - 2).trimmed()));
+                return fail(
+                    u"unknown section [%1]"_s.arg(shown(content.mid(1, content.size() - 2).trimmed())));
             if (section_ == u"fonts" && !profile_.fonts)
                 profile_.fonts = QStringList();
             return true;
         }
         if (section_.isEmpty())
-            return fail(u"'%1' stands outside any section"_s.arg(content));
+            return fail(u"'%1' stands outside any section"_s.arg(shown(content)));
         if (section_ == u"printers") {
             profile_.printers.append(content);
             return true;
@@ -80,7 +96,7 @@ public:
         }
         const qsizetype equals = content.indexOf(u'=');
         if (equals < 0)
-            return fail(u"expected 'key = value', found '%1'"_s.arg(content));
+            return fail(u"expected 'key = value', found '%1'"_s.arg(shown(content)));
         const QString key = content.left(equals).trimmed();
         const QString value = content.mid(equals + 1).trimmed();
         if (section_ == u"workstation")
@@ -113,8 +129,8 @@ private:
         } else if (name == u"platform") {
             bool ok = false;
             profile_.platformId = value.toInt(&ok);
-            if (!ok || profile_.platformId < 0)
-                return fail(u"platform id '%1' is not a number 0, 1 or 2"_s.arg(value));
+            if (!ok || profile_.platformId < 0 || profile_.platformId > 2)
+                return fail(u"platform id '%1' is not a number 0, 1 or 2"_s.arg(shown(value)));
         } else if (name == u"program") {
             profile_.program = value;
         } else if (name == u"registry") {
@@ -124,11 +140,11 @@ private:
         } else if (name == u"today") {
             profile_.today = QDate::fromString(value, u"yyyy-MM-dd"_s);
             if (!profile_.today->isValid())
-                return fail(u"date '%1' is not YYYY-MM-DD"_s.arg(value));
+                return fail(u"date '%1' is not YYYY-MM-DD"_s.arg(shown(value)));
         } else if (name == u"now") {
             profile_.now = QTime::fromString(value, u"HH:mm:ss"_s);
             if (!profile_.now->isValid())
-                return fail(u"time '%1' is not HH:MM:SS"_s.arg(value));
+                return fail(u"time '%1' is not HH:MM:SS"_s.arg(shown(value)));
         } else if (name == u"screen") {
             const QStringList sides = value.toLower().split(u'x');
             bool okWidth = false;
@@ -137,16 +153,16 @@ private:
                 profile_.screen =
                     QSize(sides.at(0).trimmed().toInt(&okWidth), sides.at(1).trimmed().toInt(&okHeight));
             if (!okWidth || !okHeight || profile_.screen.width() <= 0 || profile_.screen.height() <= 0)
-                return fail(u"screen size '%1' is not WIDTHxHEIGHT in twips"_s.arg(value));
+                return fail(u"screen size '%1' is not WIDTHxHEIGHT in twips"_s.arg(shown(value)));
         } else {
-            return fail(u"unknown key '%1'"_s.arg(key));
+            return fail(u"unknown key '%1'"_s.arg(shown(key)));
         }
         return true;
     }
 
     bool drive(const QString& key, const QString& value) {
         if (key.size() != 1 || !key.at(0).isLetter() || key.at(0).unicode() >= 128)
-            return fail(u"'%1' is not a drive letter"_s.arg(key));
+            return fail(u"'%1' is not a drive letter"_s.arg(shown(key)));
         const QChar letter = key.at(0).toUpper();
         if (profile_.drives.contains(letter))
             return fail(u"drive %1 is listed twice"_s.arg(letter));
@@ -155,7 +171,7 @@ private:
         const QString target = comma < 0 ? QString() : value.mid(comma + 1).trimmed();
         const auto type = driveTypeFromName(typeName);
         if (!type)
-            return fail(u"unknown drive type '%1'"_s.arg(typeName));
+            return fail(u"unknown drive type '%1'"_s.arg(shown(typeName)));
         ProfileDrive drive{letter, *type, {}, {}};
         if (*type == DriveType::Network) {
             const auto remote = WindowsPath::parse(target);
@@ -171,12 +187,12 @@ private:
 
     bool share(const QString& key, const QString& value) {
         if (!isShareName(key))
-            return fail(u"'%1' is not a share such as \\\\SERVER\\SHARE"_s.arg(key));
+            return fail(u"'%1' is not a share such as \\\\SERVER\\SHARE"_s.arg(shown(key)));
         if (value.isEmpty())
-            return fail(u"share %1 needs a host folder"_s.arg(key));
+            return fail(u"share %1 needs a host folder"_s.arg(shown(key)));
         const QString name = normalizedShareName(key);
         if (profile_.findShare(name))
-            return fail(u"share %1 is listed twice"_s.arg(name));
+            return fail(u"share %1 is listed twice"_s.arg(shown(name)));
         profile_.shares.append(ProfileShare{name, hostFolder(value)});
         return true;
     }
@@ -215,13 +231,14 @@ QString driveTypeName(DriveType type) {
 }
 
 std::optional<WorkstationProfile> WorkstationProfile::load(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    const auto bytes = readRegularHostFile(path, &reason);
+    if (!bytes) {
         if (error)
-            *error = path + u": "_s + file.errorString();
+            *error = path + u": "_s + reason;
         return std::nullopt;
     }
-    return parse(path, file.readAll(), error);
+    return parse(path, *bytes, error);
 }
 
 std::optional<WorkstationProfile> WorkstationProfile::parse(const QString& path, const QByteArray& bytes,

@@ -68,8 +68,8 @@ TEST(SharedHelpers, RegistryValuesReadAsTextWithoutAFinalNulAndNumbersInDecimal)
 }
 
 TEST(SharedHelpers, VersionNamesAndSystemFolder) {
-    for (const auto& [id, name] : {std::pair{0, u"Windows 32s"_s}, std::pair{1, u"Windows 95/98"_s},
-                                   std::pair{2, u"Windows NT"_s}, std::pair{3, QString()}}) {
+    for (const auto& [id, name] :
+         {std::pair{0, u"Windows 32s"_s}, std::pair{1, u"Windows 95/98"_s}, std::pair{2, u"Windows NT"_s}}) {
         TempWorkstation ws;
         ws.builder().platformId(id).systemFolder(u"C:\\WINNT\\SYSTEM32"_s);
         auto host = ws.open();

@@ -74,6 +74,26 @@ TEST_F(Drives, ConnectingAnswersAndIsRemembered) {
     EXPECT_EQ(nextStart->readFile(uR"(G:\MARKER.TXT)"_s), QByteArray("gui share"));
 }
 
+// The share is written into the profile as text; text that would read back
+// as something else is no share.
+TEST_F(Drives, ConnectingRefusesTextTheProfileCannotHold) {
+    const QByteArray profileBefore = readHostFile(ws.profilePath());
+    for (const QString& remote :
+         {u"\\\\SERVER\\GUI\nuser = INTRUDER"_s, u"\\\\SERVER\\GUI\\X\n[workstation]"_s,
+          u"\\\\SERVER\\GUI\\X;cut"_s, u"\\\\SERVER\\GUI\\A\rB"_s, u"\\\\SERVER\\GUI\\A\tB"_s,
+          QString(u"\\\\SERVER\\GUI\\A"_s + QChar(0))}) {
+        EXPECT_EQ(platform->connectDrive(remote, QString(), u"G:"_s), 67) << remote.toStdString();
+        EXPECT_EQ(platform->driveType(u"G:\\"_s), DriveType::NoRootFolder);
+    }
+    EXPECT_EQ(readHostFile(ws.profilePath()), profileBefore);
+    const auto nextStart = ws.reopen();
+    ASSERT_TRUE(nextStart);
+    EXPECT_EQ(nextStart->userName(), platform->userName());
+
+    EXPECT_EQ(platform->connectDrive(u"\\\\SERVER\\GUI\\SUB FOLDER"_s, QString(), u"G:"_s), 0);
+    EXPECT_TRUE(platform->driveListEntries().contains(u"g: [\\\\SERVER\\GUI\\SUB FOLDER]"_s));
+}
+
 TEST_F(Drives, DisconnectingOnlyTakesNetworkDrives) {
     EXPECT_EQ(platform->disconnectDrive(u"C:"_s, true), 2250);
     EXPECT_EQ(platform->disconnectDrive(u"F:"_s, true), 2250);

@@ -190,6 +190,46 @@ TEST(RegistryFileFormat, ReadsExportsAsTheEditorWritesThem) {
     }
 }
 
+// Reading what was written gives the same tree as what was read, and a value
+// the program adds afterwards is there at the next read.
+TEST(RegistryFileFormat, HostileValuesSurviveAWriteAndARead) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER]\r\n";
+    const std::vector<QByteArray> bodies{
+        "\"\"=hex\\",                                    // a continuation at the end of the file
+        "\"a\"=hex:01,\\\r\n[HKEY_CURRENT_USER\\X]\r\n", // ... just before the next key
+        "\"a\"=hex:01,\\\r\n\"b\"=\"kept\"\r\n",         // ... just before the next value
+        "\"a\"=hex:01,\\\r\n\r\n",                       // ... before a blank line
+        "\"a\"=hex(2):41,00,\\\\\r\n",                   // two backslashes
+        "\"s\"=hex(1):00,d8,41,00,00,00\r\n",            // an unpaired surrogate
+        "\"s\"=hex(1):41,00,00,dc\r\n",                  // ... a trailing one
+    };
+    for (const QByteArray& body : bodies) {
+        SCOPED_TRACE(body.toStdString());
+        QString error;
+        auto tree = RegistryFile::parse(u"r.reg"_s, head + body, &error);
+        ASSERT_TRUE(tree) << error.toStdString();
+        const QByteArray written = RegistryFile::format(*tree);
+        const auto again = RegistryFile::parse(u"r.reg"_s, written, &error);
+        ASSERT_TRUE(again) << error.toStdString();
+        EXPECT_EQ(RegistryFile::format(*again), written);
+
+        tree->ensure(u"HKEY_CURRENT_USER"_s)->setValue(RegistryEntry{u"added"_s, u"site"_s});
+        const auto withAdded = RegistryFile::parse(u"r.reg"_s, RegistryFile::format(*tree), &error);
+        ASSERT_TRUE(withAdded) << error.toStdString();
+        const RegistryEntry* added = withAdded->find(u"HKEY_CURRENT_USER"_s)->value(u"added"_s);
+        ASSERT_TRUE(added);
+        EXPECT_EQ(std::get<QString>(added->data), u"site"_s);
+    }
+}
+
+TEST(RegistryFileFormat, TextThatIsNotUtf16GoesBackAsItsBytes) {
+    const QByteArray bytes = "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER]\r\n"
+                             "\"s\"=hex(1):00,d8,41,00,00,00\r\n";
+    const auto tree = RegistryFile::parse(u"r.reg"_s, bytes, nullptr);
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(RegistryFile::format(*tree).contains("\"s\"=hex(1):00,d8,41,00,00,00\r\n"));
+}
+
 TEST(RegistryFileFormat, NamesTheLineOfAFault) {
     const std::vector<std::pair<QByteArray, QString>> cases{
         {"REGEDIT5\r\n", u"r.reg:1: not a registry export"_s},

@@ -4,7 +4,9 @@
 #include "support/TempWorkstation.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace zorbiut::platform;
@@ -127,6 +129,10 @@ TEST(WorkstationProfile, AFaultNamesTheFileAndTheLine) {
         {"[shares]\nSERVER = x\n", u":2: 'SERVER' is not a share such as \\\\SERVER\\SHARE"_s},
         {"[shares]\n\\\\S\\X =   ; nothing\n", u":2: share \\\\S\\X needs a host folder"_s},
         {"[shares]\n\\\\S\\X = a\n\\\\s\\x\\ = b\n", u":3: share \\\\s\\x is listed twice"_s},
+        {"[workstation]\nplatform = 99\n", u":2: platform id '99' is not a number 0, 1 or 2"_s},
+        {QByteArray("[workstation]\nus\0er = a\x01\n", 25), u":2: unknown key 'us\\x00er'"_s},
+        {QByteArray("[workstation]\ntoday = \x1b[2J\0\n", 28),
+         u":2: date '\\x1b[2J\\x00' is not YYYY-MM-DD"_s},
     };
     TempWorkstation ws;
     for (const auto& [text, message] : cases) {
@@ -134,6 +140,27 @@ TEST(WorkstationProfile, AFaultNamesTheFileAndTheLine) {
         EXPECT_FALSE(openProfile(ws, text, &error)) << text.toStdString();
         EXPECT_EQ(error, ws.hostPath(u"ws.ini"_s) + message) << text.toStdString();
     }
+}
+
+// A FIFO or a device where the profile or the registry file should be is no
+// file: start-up says so instead of waiting for a writer that never comes.
+TEST(WorkstationProfile, OnlyRegularFilesAreRead) {
+    TempWorkstation ws;
+    ws.builder().drive('C', DriveType::Fixed);
+    ASSERT_FALSE(ws.builder().write().isEmpty());
+    const QString registry = ws.hostPath(u"registry.reg"_s);
+    QFile::remove(registry);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(registry).constData(), 0600), 0);
+    QString error;
+    EXPECT_FALSE(HostPlatform::open(ws.profilePath(), &error));
+    EXPECT_EQ(error, registry + u": not a regular file"_s);
+
+    const QString fifoProfile = ws.hostPath(u"fifo.ini"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoProfile).constData(), 0600), 0);
+    EXPECT_FALSE(HostPlatform::open(fifoProfile, &error));
+    EXPECT_EQ(error, fifoProfile + u": not a regular file"_s);
+    EXPECT_FALSE(HostPlatform::open(u"/dev/zero"_s, &error));
+    EXPECT_EQ(error, u"/dev/zero: not a regular file"_s);
 }
 
 TEST(WorkstationProfile, AMissingProfileSaysWhy) {
