@@ -44,6 +44,9 @@ std::optional<IoResult> unwritable(const QString& hostPath) {
     const QFileInfo info(hostPath);
     if (info.isDir())
         return failure(EISDIR);
+    // A FIFO or a device in a file's place would block or swallow the bytes.
+    if (info.exists() && !info.isFile())
+        return IoResult::failure(u"not a regular file"_s);
     if (hostReadOnly(hostPath))
         return failure(EACCES);
     return std::nullopt;
@@ -100,13 +103,7 @@ IoResult HostPlatform::setReadOnly(const QString& path, bool readOnly) {
 }
 
 std::optional<QByteArray> HostPlatform::readFile(const QString& path) const {
-    QFile file(resolve(path));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return readRegularHostFile(resolve(path), nullptr);
 }
 
 IoResult HostPlatform::writeFile(const QString& path, const QByteArray& bytes) {
@@ -144,13 +141,11 @@ IoResult HostPlatform::copyFile(const QString& from, const QString& to) {
         return *refusal;
     if (QFileInfo(target).exists() && QFileInfo(target).canonicalFilePath() == sourceInfo.canonicalFilePath())
         return failure(EINVAL);
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return IoResult::failure(input.errorString());
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return IoResult::failure(input.errorString());
-    if (auto written = replaceHostFile(target, bytes); !written)
+    QString reason;
+    const auto bytes = readRegularHostFile(source, &reason);
+    if (!bytes)
+        return IoResult::failure(reason);
+    if (auto written = replaceHostFile(target, *bytes); !written)
         return written;
     // A copy keeps the original's time and attributes, as the system's copy does.
     QFile output(target);
@@ -173,13 +168,12 @@ IoResult HostPlatform::deleteFile(const QString& path) {
 }
 
 int HostPlatform::deleteFiles(const QString& pattern) {
-    const auto parsed = windowsPath(pattern);
-    if (!parsed || parsed->names.isEmpty())
+    const auto parts = PathPattern::parse(pattern, current_);
+    if (!parts)
         return 0;
-    const WindowsPath folder = *parsed->parent();
     int deleted = 0;
     for (const auto& name : list(pattern, ListKind::Files))
-        if (deleteFile(folder.child(name).toString()))
+        if (deleteFile(parts->folder.child(name).toString()))
             ++deleted;
     return deleted;
 }
@@ -230,16 +224,11 @@ IoResult HostPlatform::rename(const QString& from, const QString& to) {
 }
 
 QStringList HostPlatform::list(const QString& pattern, ListKind kind) const {
-    auto parsed = windowsPath(pattern);
-    if (!parsed)
+    const auto parts = PathPattern::parse(pattern, current_);
+    if (!parts)
         return {};
-    QString namePattern = u"*.*"_s;
-    // "C:\X\" and "C:\" list everything in the folder.
-    if (!pattern.endsWith(u'\\') && !pattern.endsWith(u'/') && !parsed->names.isEmpty()) {
-        namePattern = parsed->names.last();
-        parsed = parsed->parent();
-    }
-    const QString folder = resolve(*parsed);
+    const QString& namePattern = parts->names;
+    const QString folder = resolve(parts->folder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return {};
     QDir::Filters filters = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
@@ -250,7 +239,7 @@ QStringList HostPlatform::list(const QString& pattern, ListKind kind) const {
     const NamePattern matcher(namePattern);
     QStringList names;
     for (const auto& name : QDir(folder).entryList(filters, QDir::Unsorted))
-        if (matcher.matches(name))
+        if (matcher.matches(name) && isWindowsName(name) && !isReplacementLeftover(name))
             names.append(name);
     sortNames(names);
     return names;

@@ -47,6 +47,10 @@ QString HostPlatform::hostRoot(const QString& root) const {
 }
 
 QString HostPlatform::resolve(const WindowsPath& path) const {
+    // A name holding a wildcard is a pattern, never a file or folder.
+    for (const auto& name : path.names)
+        if (name.contains(u'*') || name.contains(u'?'))
+            return {};
     QString host = hostRoot(path.root);
     if (host.isEmpty())
         return {};

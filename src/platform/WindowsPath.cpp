@@ -1,5 +1,7 @@
 #include "platform/WindowsPath.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace zorbiut::platform {
@@ -14,9 +16,17 @@ bool isDriveSpec(const QString& path) {
     return path.size() >= 2 && path.at(1) == u':' && path.at(0).isLetter() && path.at(0).unicode() < 128;
 }
 
+// Characters no name may hold. The wildcards "*" and "?" stand in patterns,
+// which are paths too; no file answers to them (HostPlatform::resolve).
+bool isForbidden(QChar c) {
+    return c.unicode() < 0x20 || QStringView(u"<>:\"|").contains(c);
+}
+
 // Applies the names of a relative part to a base; ".." may not climb above the root.
 std::optional<WindowsPath> appendNames(WindowsPath base, QStringView rest) {
-    for (const auto& piece : rest.split(u'\\', Qt::SkipEmptyParts)) {
+    const auto pieces = rest.split(u'\\', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QStringView piece = pieces.at(i);
         if (piece == u".")
             continue;
         if (piece == u"..") {
@@ -25,7 +35,21 @@ std::optional<WindowsPath> appendNames(WindowsPath base, QStringView rest) {
             base.names.removeLast();
             continue;
         }
-        base.names.append(piece.toString());
+        if (std::any_of(piece.cbegin(), piece.cend(), isForbidden))
+            return std::nullopt;
+        // As on Windows, every name loses its trailing blanks and dots
+        // ("C:\GUI.\X " is C:\GUI\X); a name of dots alone stands for its folder.
+        // Blanks that end the whole path go with it; a name of blanks inside
+        // a path names nothing.
+        QStringView name = piece;
+        while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'.'))
+            name.chop(1);
+        if (name.isEmpty()) {
+            if (piece.contains(u' ') && (i + 1 < pieces.size() || rest.endsWith(u'\\')))
+                return std::nullopt;
+            continue;
+        }
+        base.names.append(name.toString());
     }
     return base;
 }
@@ -84,16 +108,35 @@ std::optional<WindowsPath> WindowsPath::parent() const {
 
 std::optional<WindowsPath> WindowsPath::parse(const QString& path,
                                               const std::optional<WindowsPath>& current) {
-    auto parsed = parseNames(path, current);
-    // As on Windows, a last name loses its trailing blanks and dots ("HAFAZA.INI " is HAFAZA.INI).
-    if (parsed && !parsed->names.isEmpty() && !path.endsWith(u'\\') && !path.endsWith(u'/')) {
-        QString& last = parsed->names.last();
-        while (!last.isEmpty() && (last.endsWith(u' ') || last.endsWith(u'.')))
-            last.chop(1);
-        if (last.isEmpty())
-            parsed->names.removeLast();
-    }
-    return parsed;
+    return parseNames(path, current);
+}
+
+std::optional<PathPattern> PathPattern::parse(const QString& pattern,
+                                              const std::optional<WindowsPath>& current) {
+    const QString everything = u"*.*"_s;
+    QString text = pattern;
+    text.replace(u'/', u'\\');
+    const auto whole = WindowsPath::parse(text, current);
+    if (whole && (whole->names.isEmpty() || text.endsWith(u'\\')))
+        return PathPattern{*whole, everything};
+    const qsizetype cut = text.lastIndexOf(u'\\');
+    const qsizetype nameStart = cut >= 0 ? cut + 1 : isDriveSpec(text) ? 2 : 0;
+    QString names = text.mid(nameStart);
+    while (!names.isEmpty() && (names.endsWith(u' ') || names.endsWith(u'.')))
+        names.chop(1);
+    if (names.isEmpty())
+        return whole ? std::optional(PathPattern{*whole, everything}) : std::nullopt;
+    const QString folderText = text.left(nameStart);
+    const auto folder = folderText.isEmpty() ? current : WindowsPath::parse(folderText, current);
+    if (!folder)
+        return std::nullopt;
+    return PathPattern{*folder, names};
+}
+
+bool isWindowsName(const QString& name) {
+    return !name.isEmpty() && !name.endsWith(u' ') && !name.endsWith(u'.') &&
+           std::none_of(name.cbegin(), name.cend(),
+                        [](QChar c) { return isForbidden(c) || c == u'*' || c == u'?'; });
 }
 
 bool isShareName(const QString& text) {

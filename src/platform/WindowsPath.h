@@ -27,6 +27,18 @@ struct WindowsPath {
                                             const std::optional<WindowsPath>& current = {});
 };
 
+// A listing pattern taken apart: the folder to list and the pattern its names
+// must match ("C:\X\*.INI": C:\X and "*.INI"; "C:\X\" and a root: every name).
+struct PathPattern {
+    WindowsPath folder;
+    QString names;
+    static std::optional<PathPattern> parse(const QString& pattern,
+                                            const std::optional<WindowsPath>& current);
+};
+
+// True when a host file or folder of this name can stand on Windows: no
+// character Windows refuses in a name, no wildcard, no final blank or dot.
+bool isWindowsName(const QString& name);
 // True when the text is a share root "\\SERVER\SHARE" (with an optional final backslash).
 bool isShareName(const QString& text);
 // "\\SERVER\SHARE" with the final backslash removed and "/" as "\".

@@ -81,6 +81,22 @@ TEST_F(HostPaths, PlacesTheProfileLacksDoNotExist) {
     EXPECT_TRUE(platform->hostPath(uR"(A:\X)"_s).isEmpty());
 }
 
+// The host may hold names that Windows cannot: they are not there for the
+// workstation, and trailing dots and blanks are dropped from every name.
+TEST_F(HostPaths, NamesWindowsCannotHoldDoNotExist) {
+    for (const char* name : {"a?b", "a*b", "a<b", "a>b", "a|b", "a\"b", "x:y", "   "})
+        writeHostFile(ws.hostPath(u"drive_c/"_s + QString::fromUtf8(name)), "host only");
+    for (const auto& path : {uR"(C:\a?b)"_s, uR"(C:\a*b)"_s, uR"(C:\a<b)"_s, uR"(C:\a>b)"_s, uR"(C:\a|b)"_s,
+                             uR"(C:\a"b)"_s, uR"(C:\x:y)"_s, uR"(C:\   \)"_s}) {
+        EXPECT_FALSE(platform->fileExists(path)) << path.toStdString();
+        EXPECT_FALSE(platform->readFile(path)) << path.toStdString();
+        EXPECT_FALSE(platform->writeFile(path, "x")) << path.toStdString();
+    }
+    EXPECT_EQ(platform->list(uR"(C:\a?b)"_s), QStringList()) << "nor are they listed";
+    EXPECT_TRUE(platform->fileExists(uR"(C:\ZRBGROUP.\GUIZORBI. . \HAFAZA.INI. )"_s));
+    EXPECT_TRUE(platform->folderExists(uR"(C:\ZRBGROUP..\GUIZORBI \)"_s));
+}
+
 TEST_F(HostPaths, DotDotNeverLeavesTheDrive) {
     writeHostFile(ws.hostPath(u"secret.txt"_s), "outside");
     EXPECT_FALSE(platform->fileExists(uR"(C:\..\secret.txt)"_s));
