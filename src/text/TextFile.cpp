@@ -4,11 +4,54 @@
 
 namespace zorbiut::text {
 
-std::optional<QStringList> readLines(const platform::Platform& platform, const QString& path) {
+namespace {
+
+// Line by line over the bytes, with the same line ends as splitLines.
+void visitByteLines(const QByteArray& bytes, const std::function<bool(const QString&)>& visit) {
+    const qsizetype size = bytes.size();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        if (!visit(decodeAnsi(QByteArray::fromRawData(bytes.constData() + lineStart, i - lineStart))))
+            return;
+        if (c == '\r' && i + 1 < size && bytes.at(i + 1) == '\n')
+            ++i;
+        lineStart = i + 1;
+    }
+    if (lineStart < size)
+        visit(decodeAnsi(QByteArray::fromRawData(bytes.constData() + lineStart, size - lineStart)));
+}
+
+} // namespace
+
+bool visitLines(const platform::Platform& platform, const QString& path,
+                const std::function<bool(const QString&)>& visit) {
     const auto bytes = platform.readFile(path);
     if (!bytes)
+        return false;
+    visitByteLines(*bytes, visit);
+    return true;
+}
+
+std::optional<QStringList> readLines(const platform::Platform& platform, const QString& path) {
+    QStringList lines;
+    if (!visitLines(platform, path, [&lines](const QString& line) {
+            lines.append(line);
+            return true;
+        }))
         return std::nullopt;
-    return splitLines(decodeAnsi(*bytes));
+    return lines;
+}
+
+std::optional<QString> readFirstLine(const platform::Platform& platform, const QString& path) {
+    std::optional<QString> first;
+    visitLines(platform, path, [&first](const QString& line) {
+        first = line;
+        return false;
+    });
+    return first;
 }
 
 std::optional<qint64> measure(platform::Platform& platform, const QString& path, WhenAbsent whenAbsent) {

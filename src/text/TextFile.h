@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace zorbiut::text {
@@ -13,6 +14,13 @@ QString joinLines(const QStringList& lines); // every line followed by CR LF
 
 // The whole file as lines of ANSI text; nullopt when it cannot be read.
 std::optional<QStringList> readLines(const platform::Platform& platform, const QString& path);
+// The file's lines one by one, each decoded only when its turn comes, until
+// the visitor answers false: memory stays near the file's own size, however
+// many lines it holds. False when the file cannot be read.
+bool visitLines(const platform::Platform& platform, const QString& path,
+                const std::function<bool(const QString&)>& visit);
+// The first line; nullopt when the file cannot be read or holds no line at all.
+std::optional<QString> readFirstLine(const platform::Platform& platform, const QString& path);
 
 // Opening a file in binary mode to measure it creates an empty file where none
 // was; the windows rely on that side effect in some places and not in others.

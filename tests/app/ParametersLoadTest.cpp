@@ -1,5 +1,11 @@
 #include "FieldChecks.h"
 
+#include <QFile>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace zorbiut;
 using namespace zorbiut::testing;
 using namespace Qt::StringLiterals;
@@ -176,6 +182,64 @@ TEST(ParametersLoad, CompanionFilesBelowTheirThresholdAreIgnoredAndAllButRetroDe
             EXPECT_EQ(ws.bytes(path), c.bytes) << label;
         }
     }
+}
+
+// A FIFO or a device in the place of a file the window reads is no file:
+// start-up goes on as for a file it cannot read, and leaves the thing alone.
+TEST(ParametersLoad, AFifoInAFilesPlaceDoesNotHoldUpTheStart) {
+    for (const QString& name : {u"HAFAZA.INI"_s, u"ARDOPATH.INI"_s}) {
+        AppWorkstation ws;
+        ws.installOn('C');
+        const QString fifo = ws.hostPath(clientFolder + name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const AppRun run = ws.run(u"dump TXT_MIFAL\ndump TXT_ARDO_PATH\n"_s);
+        ASSERT_EQ(run.status, 0) << run.transcript();
+        EXPECT_EQ(shown(run, u"TXT_MIFAL"_s), u"0000"_s);
+        EXPECT_EQ(shown(run, u"TXT_ARDO_PATH"_s), QString());
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << name.toStdString();
+    }
+}
+
+// The peak memory of the whole process grows by no more than a few times the
+// size of a large parameters file while the window reads it. Measured in a
+// child process, whose peak is its own.
+TEST(ParametersLoad, ALargeFileIsReadInAFewTimesItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory and its own shadow of it";
+#else
+    constexpr qint64 fileSize = 40 * 1024 * 1024;
+    const QByteArray line = QByteArray(98, 'x') + "\r\n";
+    QByteArray bytes;
+    bytes.reserve(fileSize + 16);
+    while (bytes.size() < fileSize)
+        bytes += line;
+    bytes += "MIFAL=4321\r\n";
+    AppWorkstation ws;
+    ws.installOn('C');
+    ws.builder().file(parametersPath, bytes);
+    ws.platform();
+    bytes = QByteArray();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        const AppRun run = ws.run(u"dump TXT_MIFAL\n"_s);
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        const qint64 grownBytes = qint64(after.ru_maxrss - before.ru_maxrss) * 1024;
+        const bool read = run.status == 0 && shown(run, u"TXT_MIFAL"_s) == u"4321"_s;
+        ::_exit(!read ? 2 : grownBytes > 3 * fileSize ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the file was not read";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "reading took more than three times the file's size";
+#endif
 }
 
 } // namespace

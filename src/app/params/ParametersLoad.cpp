@@ -37,11 +37,11 @@ void Phafprm::loadParameters() {
     QString updateMessage;
     if (length && *length >= params::parametersMinimumLength) {
         checkMode = u"DateTime"_s;
-        const auto lines = text::readLines(platform(), path);
-        for (const QString& line : lines.value_or(QStringList())) {
+        // Line by line: a file of any size is read in about its own size.
+        text::visitLines(platform(), path, [&](const QString& line) {
             const params::ParameterKey* key = keyOfLine(line);
             if (key == nullptr)
-                continue;
+                return true;
             const QString value = params::trimBlanks(line.mid(key->key.size()));
             switch (key->role) {
             case params::KeyRole::Field:
@@ -56,7 +56,8 @@ void Phafprm::loadParameters() {
             }
             if (key->key == params::distributionFolderKey)
                 parametersComplete = true;
-        }
+            return true;
+        });
         TXT_ZRBGROUP.setText(driveOnly(TXT_ZRBGROUP.text()));
     }
 
@@ -75,12 +76,11 @@ void Phafprm::loadCompanionFiles() {
                 platform().deleteFile(path);
             continue;
         }
-        const auto lines = text::readLines(platform(), path);
-        if (!lines || lines->isEmpty())
+        const auto line = text::readFirstLine(platform(), path);
+        if (!line)
             continue;
-        const QString& line = lines->constFirst();
         control(file.control)
-            .setText(file.trimEnd ? params::trimBlanks(line) : params::trimLeadingBlanks(line));
+            .setText(file.trimEnd ? params::trimBlanks(*line) : params::trimLeadingBlanks(*line));
     }
 }
 
