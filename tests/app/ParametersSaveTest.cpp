@@ -1,6 +1,7 @@
 #include "FieldChecks.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 
 using namespace zorbiut;
@@ -114,6 +115,7 @@ TEST(ParametersSave, EmptyRetroFieldLeavesItsFileAndUncheckedAlertsDeleteTheirs)
     AppWorkstation ws;
     ws.installOn('C');
     ws.builder()
+        .folder(u"C:\\GUI"_s)
         .file(clientFolder + u"RETRO.INI"_s, "D:\\OLD\\RETRO\\\r\n")
         .file(clientFolder + u"ALERTS.INI"_s, "anything");
     const AppRun run = ws.run(u"set TXT_RETRO  \ncheck CHK_HATRAOT 0\nclick CMD_ISHUR\n"_s);
@@ -144,7 +146,7 @@ TEST(ParametersSave, ChecksStopAtTheFirstEmptyFieldWithItsMessageAndLeaveTheFile
     for (const Case& c : cases) {
         AppWorkstation ws;
         ws.installOn('C');
-        ws.builder().file(parametersPath, completeParameters());
+        ws.builder().folder(u"C:\\GUI"_s).file(parametersPath, completeParameters());
         QString script = u"set CMB_SUGHAFAZA "_s + QString::fromUtf16(c.type) + u'\n';
         for (const QString& field : c.emptied)
             script += u"set "_s + field + u"   \n"_s;
@@ -172,6 +174,44 @@ TEST(ParametersSave, ChecksStopAtTheFirstEmptyFieldWithItsMessageAndLeaveTheFile
         EXPECT_TRUE(run.dumped(QString::fromUtf16(c.focused)).value("focused"_L1).toBool()) << label;
         EXPECT_EQ(ws.bytes(parametersPath), completeParameters()) << label;
         EXPECT_EQ(ws.bytes(clientFolder + u"RETRO.INI"_s), QByteArray()) << label;
+    }
+}
+
+// What the save could not do is said, naming the Windows path or setting and
+// the system's reason, never where the host keeps the file.
+TEST(ParametersSave, FailuresOutsideTheParametersFileAreReportedInWindowsTerms) {
+    struct Case {
+        const char* what;
+        const char16_t* script;
+        QString named;
+        int reason;
+    };
+    const Case cases[] = {
+        {"a read-only registry file", u"select CMB_SUGHAFAZA 6\nclick CMD_ISHUR\nanswer ok\n", u"Ip_Url"_s,
+         EACCES},
+        {"a file in the package folder's place", u"click CMD_ISHUR\nanswer ok\n", u"C:\\GUI\\DISTRIB"_s,
+         EEXIST},
+    };
+    for (const Case& c : cases) {
+        AppWorkstation ws;
+        ws.installOn('C');
+        ws.builder()
+            .file(parametersPath, completeParameters())
+            .file(u"C:\\GUI\\DISTRIB"_s, "in the way")
+            .registryValue(u"HKEY_CURRENT_USER\\Software"_s, u"kept"_s, u"1"_s);
+        ws.platform();
+        if (QString::fromUtf16(c.script).contains(u"CMB_SUGHAFAZA"_s)) {
+            const QString registry =
+                QFileInfo(ws.platform().profilePath()).absolutePath() + u"/registry.reg"_s;
+            ASSERT_TRUE(QFile::setPermissions(registry, QFile::ReadOwner));
+        }
+        const AppRun run = ws.run(QString::fromUtf16(c.script));
+        ASSERT_EQ(run.status, 0) << c.what << run.transcript();
+        ASSERT_EQ(run.messages().size(), 1) << c.what << run.transcript();
+        const QString text = textOf(run.messages().first(), "text");
+        EXPECT_EQ(text.split(u"\r\n"_s),
+                  (QStringList{u"שמירת ההגדרות נכשלה"_s, c.named, qt_error_string(c.reason)}))
+            << c.what;
     }
 }
 

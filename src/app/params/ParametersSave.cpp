@@ -114,7 +114,10 @@ Phafprm::SaveResult Phafprm::saveParameters() {
     }
 
     // The fixed name, whatever the package folder is called; an existing folder is fine.
-    platform().createFolder(TXT_DISTRIB.text() + u"DISTRIB"_s);
+    const QString packageFolder = TXT_DISTRIB.text() + u"DISTRIB"_s;
+    if (const auto created = platform().createFolder(packageFolder);
+        !created && !platform().folderExists(packageFolder))
+        return failed(packageFolder, created.error);
 
     settingsChanged = false;
     return SaveResult::Saved;
