@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,8 @@ public:
             report_.fail(UnzipResult::Warning);
             return report_.result();
         }
+        if (writes && !fitsTheTarget(zip_uint64_t(count)))
+            return report_.result();
         EntryOpener opener(archive_.get(), callbacks_, report_);
         opener_ = &opener;
         for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
@@ -81,6 +84,33 @@ private:
                         libzip::errorText(error));
             report_.fail(UnzipResult::ArchiveDamaged);
         }
+        return false;
+    }
+
+    // The sizes the entries declare must fit in the target drive's free
+    // space before anything is written: a drive filled halfway through an
+    // update leaves an edition that is neither the old one nor the new.
+    bool fitsTheTarget(zip_uint64_t count) {
+        const auto available = target_.freeBytes();
+        if (!available)
+            return true;
+        quint64 needed = 0;
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (zip_stat_index(archive_.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+                continue;
+            needed = stat.size > std::numeric_limits<quint64>::max() - needed
+                         ? std::numeric_limits<quint64>::max()
+                         : needed + stat.size;
+        }
+        zip_error_clear(archive_.get());
+        if (needed <= quint64(*available))
+            return true;
+        report_.say(u"error:  not enough free space on the target drive for "_s + options_.archive +
+                    u": its files need "_s + QString::number(needed) + u" bytes, "_s + target_.windowsPath() +
+                    u" has "_s + QString::number(*available) + u" bytes free"_s);
+        report_.fail(UnzipResult::WriteFailed);
         return false;
     }
 
@@ -194,13 +224,11 @@ private:
         const libzip::Entry entry = opener_->open(index, stat, name);
         if (!entry)
             return;
-        // A link at the file's place is replaced, never written through.
-        if (QFileInfo(host).isSymLink())
-            QFile::remove(host);
         const bool stored = (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE;
         report_.progress((stored ? u" extracting: "_s : u"  inflating: "_s) + file);
         const WriteOutcome written =
-            writeEntryToHostFile(entry.get(), host, options_.convertLineEnds, modified);
+            writeEntryToHostFile(entry.get(), host, options_.convertLineEnds, modified,
+                                 (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : -1);
         if (written.ok) {
             target_.made(host);
             ++extracted_;

@@ -1,8 +1,11 @@
 #include "archive/HostFileWriter.h"
 
+#include "platform/HostFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace zorbiut::archive {
 
@@ -19,31 +22,38 @@ void stampModified(const QString& hostFile, const QDateTime& modified) {
 } // namespace
 
 WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bool convertLineEnds,
-                                  const QDateTime& modified) {
-    QSaveFile out(hostFile);
-    if (!out.open(QIODevice::WriteOnly))
-        return {false, false, 0, out.errorString()};
+                                  const QDateTime& modified, qint64 declaredSize) {
+    platform::HostFileReplacement out(hostFile);
+    if (!out.open())
+        return {false, false, 0, out.error()};
 
     std::optional<LineEndConverter> converter;
     bool firstPiece = true;
+    qint64 produced = 0;
+    bool oversized = false;
     const StreamOutcome read = streamEntry(entry, [&](QByteArrayView piece) {
+        produced += piece.size();
+        if (declaredSize >= 0 && produced > declaredSize) {
+            oversized = true;
+            return false;
+        }
         if (firstPiece && convertLineEnds && !piece.contains('\0'))
             converter.emplace();
         firstPiece = false;
-        if (converter) {
-            const QByteArray converted = converter->convert(piece);
-            return out.write(converted) == converted.size();
-        }
-        return out.write(piece.data(), piece.size()) == piece.size();
+        if (converter)
+            return out.write(converter->convert(piece));
+        return out.write(piece);
     });
+    if (oversized)
+        return {false, true, ZIP_ER_INCONS,
+                u"it holds more than the %1 bytes it declares"_s.arg(declaredSize)};
     if (!read.ok) {
-        out.cancelWriting();
         if (read.sinkFailed)
-            return {false, false, 0, out.errorString()};
+            return {false, false, 0, out.error()};
         return {false, true, read.zipError, read.error};
     }
     if (!out.commit())
-        return {false, false, 0, out.errorString()};
+        return {false, false, 0, out.error()};
     stampModified(hostFile, modified);
     return {};
 }

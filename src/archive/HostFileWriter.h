@@ -16,10 +16,12 @@ struct WriteOutcome {
 };
 
 // Streams an entry into a host file. The file is written beside its final
-// name and renamed over it only when the whole entry has been read and its
-// CRC checked, so a damaged entry never replaces or half-writes a file.
-// Text entries (no NUL byte in the first piece) get CR LF line ends when asked.
+// name and takes its place (a link standing there included) only when the
+// whole entry has been read and its CRC checked, so a damaged entry never
+// replaces or half-writes a file. An entry that gives more bytes than its
+// declared size (when known, >= 0) is damaged. Text entries (no NUL byte in
+// the first piece) get CR LF line ends when asked.
 WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bool convertLineEnds,
-                                  const QDateTime& modified);
+                                  const QDateTime& modified, qint64 declaredSize);
 
 } // namespace zorbiut::archive

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,13 @@ void TargetFolder::refuse(const QString& entryName, const QString& reason) {
     report_.say(u"error:  refused "_s + entryName + u" ("_s + reason +
                 u"): it would land outside the target folder"_s);
     report_.fail(UnzipResult::EntryError);
+}
+
+std::optional<qint64> TargetFolder::freeBytes() const {
+    const QStorageInfo storage(host_);
+    if (!storage.isValid() || storage.bytesAvailable() < 0)
+        return std::nullopt;
+    return storage.bytesAvailable();
 }
 
 } // namespace zorbiut::archive

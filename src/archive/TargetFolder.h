@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zorbiut::archive {
 
@@ -31,6 +32,9 @@ public:
     bool makeFolderFor(const QString& hostFolder, const QString& entryName);
 
     void refuse(const QString& entryName, const QString& reason);
+
+    // The free space of the drive the target lies on; nullopt when the host cannot tell.
+    std::optional<qint64> freeBytes() const;
 
 private:
     platform::Platform& platform_;
