@@ -242,6 +242,8 @@ TEST(RegistryFileFormat, NamesTheLineOfAFault) {
         {"Windows Registry Editor Version 5.00\r\n[HKCU\\X]\r\n\"a\"=\"b\"\r\nnonsense\r\n",
          u"r.reg:4: expected"_s},
         {"Windows Registry Editor Version 5.00\r\n[HKCU\\X\r\n", u"r.reg:2: a key name must end"_s},
+        {QByteArray("Windows Registry Editor Version 5.00\r\n[HK\0X]\r\n", 46),
+         u"r.reg:2: unknown root key in [HK\\x00X]"_s},
     };
     for (const auto& [bytes, start] : cases) {
         QString error;
