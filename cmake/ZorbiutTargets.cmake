@@ -7,7 +7,15 @@ target_compile_definitions(zorbiut_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
   QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_KEYWORDS
   QT_DISABLE_DEPRECATED_BEFORE=0x060400)
-if(ZORBIUT_SANITIZE)
+if(ZORBIUT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang: configure with CMAKE_CXX_COMPILER=clang++")
+  endif()
+  # The libraries are instrumented for the fuzzer; each target links its driver.
+  target_compile_options(zorbiut_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -gline-tables-only)
+  target_link_options(zorbiut_options INTERFACE -fsanitize=address,undefined)
+elseif(ZORBIUT_SANITIZE)
   target_compile_options(zorbiut_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(zorbiut_options INTERFACE -fsanitize=address,undefined)
