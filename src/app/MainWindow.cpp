@@ -175,13 +175,24 @@ bool Phafprm::findInstallation() {
                QStringLiteral("no installation of the client system was found on drive C, D or E"));
 }
 
-void Phafprm::fillPathFields() {
+QString Phafprm::installationFolder() const {
     const QString& root = program().rootFolderName;
+    return isNetworkLetter(driveLetter) ? root : driveLetter + QStringLiteral(":\\") + root;
+}
+
+void Phafprm::showRootInUse() {
+    TXT_CURRENT_DIR.setText(installationFolder());
+    // Only a path argument puts the root into the PRTDSK folder; otherwise
+    // it keeps its designed or saved text.
+    if (program().pathArgument)
+        TXT_TrnPath.setText(installationFolder() + QStringLiteral("GUIZORBI\\TRN\\"));
+}
+
+void Phafprm::fillPathFields() {
+    TXT_CURRENT_DIR.setText(installationFolder());
     if (isNetworkLetter(driveLetter)) {
-        TXT_CURRENT_DIR.setText(root);
         TXT_ZRBGROUP.setText(QString());
     } else {
-        TXT_CURRENT_DIR.setText(driveLetter + QStringLiteral(":\\") + root);
         TXT_TrnPath.setText(withFirstCharacter(TXT_TrnPath.text(), driveLetter));
         TXT_ZRBGROUP.setText(withFirstCharacter(TXT_ZRBGROUP.text(), driveLetter));
     }
@@ -203,6 +214,9 @@ bool Phafprm::checkClientFolder() {
             return true;
         if (attempt == 0 && fallsBackToDefaultRoot(user)) {
             values.rootFolderName = QStringLiteral("ZRBGROUP\\");
+            // The commands that follow take their paths from these fields:
+            // they must name the root in use, not the one that was missing.
+            showRootInUse();
             continue;
         }
         // Cleared so that the next start probes the drives again.

@@ -100,6 +100,9 @@ private:
     void wireMappingEvents();
     bool findInstallation();
     void fillPathFields();
+    // Drive and root folder as one path: the root in use.
+    QString installationFolder() const;
+    void showRootInUse();
     bool checkClientFolder();
     // Ends the program at start-up with the message, or in the unattended run
     // with the message logged and the reason kept for the exit status.

@@ -7,9 +7,11 @@ using forms::MessageButtons;
 using forms::MessageIcon;
 
 void Phafprm::wireEvents() {
-    // Any key typed in the window counts as a change to save; choices made
-    // with the mouse alone do not.
+    // Any key typed in the window, and any other edit of a field's text by
+    // the technician (a pasted path above all), counts as a change to save;
+    // choices made with the mouse alone do not.
     onKeyPress = [this](forms::Control&, QChar&) { settingsChanged = true; };
+    onUserEdit = [this](forms::Control&) { settingsChanged = true; };
     CMD_BITUL.onClick = [this] { exitProgram(); };
     cmdClose.onClick = [this] { FrameProblems.setVisible(false); };
     CmdProblems.onClick = [this] { FrameProblems.setVisible(true); };

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveResult.h"
 #include "archive/EntryListing.h"
+#include "archive/EntryName.h"
 #include "archive/EntryOpener.h"
 #include "archive/EntryPath.h"
 #include "archive/EntryStream.h"
@@ -115,24 +116,23 @@ private:
     }
 
     void showComment() {
-        int length = 0;
-        const char* comment = zip_get_archive_comment(archive_.get(), &length, ZIP_FL_ENC_GUESS);
-        if (comment && length > 0)
-            report_.say(QString::fromUtf8(comment, length));
+        const QString comment = archiveComment(archive_.get());
+        if (!comment.isEmpty())
+            report_.say(comment);
     }
 
     bool handleEntry(zip_uint64_t index) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive_.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 ||
-            !(stat.valid & ZIP_STAT_NAME)) {
+        const std::optional<QString> decodedName = entryName(archive_.get(), index);
+        if (zip_stat_index(archive_.get(), index, ZIP_FL_ENC_RAW, &stat) != 0 || !decodedName) {
             report_.say(u"error:  cannot read entry "_s + QString::number(index + 1) + u": "_s +
                         libzip::errorText(zip_get_error(archive_.get())));
             zip_error_clear(archive_.get());
             report_.fail(UnzipResult::EntryError);
             return true;
         }
-        const QString name = QString::fromUtf8(stat.name);
+        const QString& name = *decodedName;
         if (callbacks_.service &&
             callbacks_.service(name, (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0)) {
             report_.say(u"unzip:  stopped at the caller's request"_s);
@@ -141,7 +141,7 @@ private:
         }
         if (options_.listOnly) {
             if (callbacks_.message)
-                callbacks_.message(listedEntry(stat));
+                callbacks_.message(listedEntry(stat, name));
         } else if (name.endsWith(u'/') && (options_.testOnly || options_.writeToStdOut)) {
             // a folder has no data to test or print
         } else if (options_.testOnly) {

@@ -34,9 +34,9 @@ QDateTime entryModified(const zip_stat_t& stat) {
     return (stat.valid & ZIP_STAT_MTIME) ? QDateTime::fromSecsSinceEpoch(stat.mtime) : QDateTime();
 }
 
-ListedEntry listedEntry(const zip_stat_t& stat) {
+ListedEntry listedEntry(const zip_stat_t& stat, const QString& name) {
     ListedEntry entry;
-    entry.name = QString::fromUtf8(stat.name);
+    entry.name = name;
     entry.size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
     entry.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
     entry.modified = entryModified(stat);

@@ -1,10 +1,12 @@
 #include "archive/ZipWriter.h"
 
 #include "archive/ArchiveResult.h"
+#include "archive/EntryName.h"
 #include "archive/Libzip.h"
 #include "archive/OverwritePolicy.h"
 
 #include <QFile>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,8 @@ public:
                 libzip::errorText(error));
             return ZipResult::CreateFailed;
         }
+        if (request_.updating)
+            indexExistingNames();
         for (const ZipItem& item : request_.items) {
             if (!add(item))
                 return ZipResult::WriteFailed;
@@ -45,6 +49,16 @@ private:
         if (print_) {
             print_(line);
             print_(u"\n"_s);
+        }
+    }
+
+    // Names already in the archive, read as the extraction reads them, so
+    // that an entry written elsewhere in code page 862 is found by its name.
+    void indexExistingNames() {
+        const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+        for (zip_int64_t index = 0; index < count; ++index) {
+            if (const auto name = entryName(archive_.get(), zip_uint64_t(index)))
+                existingNames_.insert(*name, index);
         }
     }
 
@@ -67,7 +81,7 @@ private:
         const QByteArray name = item.entryName.toUtf8();
         zip_int64_t existing = -1;
         if (request_.updating) {
-            existing = zip_name_locate(archive_.get(), name.constData(), 0);
+            existing = existingNames_.value(item.entryName, -1);
             if (existing >= 0 && isCurrent(existing, item))
                 return true;
         }
@@ -106,6 +120,7 @@ private:
     const ZipWriteRequest& request_;
     const std::function<void(const QString&)>& print_;
     libzip::Archive archive_;
+    QHash<QString, zip_int64_t> existingNames_;
 };
 
 } // namespace

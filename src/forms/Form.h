@@ -45,6 +45,10 @@ public:
 
     // Every key typed in the window reaches this first; set key to QChar() to swallow it.
     std::function<void(Control& control, QChar& key)> onKeyPress;
+    // Every other edit of a field's text by the person (a paste, a cut, a
+    // delete, an undo, a drop) reaches this before the text changes. Texts
+    // set by the program and choices made with the mouse do not.
+    std::function<void(Control& control)> onUserEdit;
 
     bool isLoaded() const { return loaded_; }
 

@@ -55,6 +55,14 @@ void pressKey(Control& control, QChar key) {
     control.replaceSelection(QString(key));
 }
 
+void editText(Control& control, int start, int removed, const QString& inserted, int caret) {
+    if (control.form().onUserEdit)
+        control.form().onUserEdit(control);
+    control.setSelection(start, removed);
+    control.replaceSelection(inserted);
+    control.setSelection(caret, 0);
+}
+
 void typeText(Control& control, const QString& keys) {
     focusByMouse(control);
     control.setSelection(0, int(control.text().size()));

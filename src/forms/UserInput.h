@@ -17,6 +17,10 @@ void focusByMouse(Control& control);
 // one of them swallows it, it replaces the selection and Change fires.
 // A backspace ('\b') removes the selection or the character before the caret.
 void pressKey(Control& control, QChar key);
+// An edit that is no typed key (paste, cut, delete, undo, drop): the window
+// hears of it, then `removed` characters from `start` give way to `inserted`
+// and Change fires once, with the caret where the edit left it.
+void editText(Control& control, int start, int removed, const QString& inserted, int caret);
 // Selects the whole text, then types the keys one by one.
 void typeText(Control& control, const QString& keys);
 // A list entry chosen with the mouse.

@@ -63,9 +63,7 @@ void takeLineEditText(FormView& view, forms::Control& control, QLineEdit& edit, 
     const QString inserted = text.mid(prefix, text.size() - prefix - suffix);
     const int caret = edit.cursorPosition();
     const bool alive = view.call([&control, start, removed, &inserted, caret] {
-        control.setSelection(start, removed);
-        control.replaceSelection(inserted);
-        control.setSelection(caret, 0);
+        forms::editText(control, start, removed, inserted, caret);
     });
     if (alive) {
         const FormView::ApplyingModel applying(view);

@@ -22,8 +22,9 @@ void writeLineEditSelection(QLineEdit& edit, const forms::Control& control);
 // false for keys the line edit handles itself.
 bool typeIntoLineEdit(FormView& view, forms::Control& control, QLineEdit& edit, const QKeyEvent& event);
 
-// Any other edit (paste, cut, Delete, undo, input method) becomes the
-// control's new text, firing Change once with the caret after the edit.
+// Any other edit (paste, cut, Delete, undo, drop, input method) is the
+// person's edit of the control's text: the window hears of it, and Change
+// fires once with the caret after the edit.
 void takeLineEditText(FormView& view, forms::Control& control, QLineEdit& edit, const QString& text);
 
 } // namespace zorbiut::gui

@@ -167,29 +167,38 @@ TEST(DistribField, LeavingDoesNothingUntilTheTextChangedOrWhenItNamesNoDrive) {
     }
 }
 
-TEST(DistribField, ChoosingATypeShowsTheControlsItNeeds) {
+TEST(DistribField, ChoosingATypeShowsTheControlsItNeedsWithTheirCaptions) {
     AppWorkstation ws;
     ws.installOn('C');
+    const QStringList shownTogether[] = {
+        {u"Cmb_WebZorbi"_s, u"lblCmb_WebZorbi"_s},
+        {u"txt_HAFAZA_9"_s, u"cmd_HAFAZA_9"_s, u"lblTxt_HAFAZA_9"_s},
+    };
     QString script;
-    for (const int type : {9, 6, 3, 7})
-        script += u"select CMB_SUGHAFAZA "_s + QString::number(type) +
-                  u"\ndump Cmb_WebZorbi\ndump txt_HAFAZA_9\ndump cmd_HAFAZA_9\n"_s;
+    for (const int type : {9, 6, 3, 7}) {
+        script += u"select CMB_SUGHAFAZA "_s + QString::number(type) + u"\ndump Cmb_WebZorbi\n"_s;
+        for (const QStringList& group : shownTogether)
+            for (const QString& name : group)
+                script += u"dump "_s + name + u"\n"_s;
+    }
     const AppRun run = ws.run(script);
     ASSERT_EQ(run.status, 0) << run.transcript();
     const auto dumps = run.events(u"control"_s);
-    ASSERT_EQ(dumps.size(), 12);
+    ASSERT_EQ(dumps.size(), 24);
     struct Shown {
         bool site, siteEnabled, folder;
     };
     const Shown expected[] = {
         {false, false, true}, {true, true, false}, {true, false, false}, {true, true, false}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(dumps[3 * i].value("visible"_L1).toBool(), expected[i].site) << i;
+        const auto* dump = &dumps[6 * i];
         if (expected[i].site) {
-            EXPECT_EQ(dumps[3 * i].value("enabled"_L1).toBool(), expected[i].siteEnabled) << i;
+            EXPECT_EQ(dump[0].value("enabled"_L1).toBool(), expected[i].siteEnabled) << i;
         }
-        EXPECT_EQ(dumps[3 * i + 1].value("visible"_L1).toBool(), expected[i].folder) << i;
-        EXPECT_EQ(dumps[3 * i + 2].value("visible"_L1).toBool(), expected[i].folder) << i;
+        for (int k = 1; k < 3; ++k)
+            EXPECT_EQ(dump[k].value("visible"_L1).toBool(), expected[i].site) << i << " " << k;
+        for (int k = 3; k < 6; ++k)
+            EXPECT_EQ(dump[k].value("visible"_L1).toBool(), expected[i].folder) << i << " " << k;
     }
 }
 

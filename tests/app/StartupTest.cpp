@@ -127,20 +127,35 @@ TEST(Startup, RegisteredDriveIsTakenInsteadOfProbing) {
 TEST(Startup, MissingClientFolderFallsBackForTwoSpecialUsersAndOtherwiseClearsTheRegisteredDrive) {
     struct Case {
         const char16_t* user;
-        bool opens;
+        const char16_t* commandLine;
+        // The fields after a fallback name the root in use; empty: no window.
+        const char16_t* currentFolder;
+        const char16_t* trnPath;
     };
-    for (const Case& c : {Case{u"vev4420", true}, Case{u"VEV1930", true}, Case{u"VEV0556", false}}) {
+    const Case cases[] = {
+        {u"vev4420", u"", u"C:\\ZRBGROUP\\", u"C:\\ZRBGROUP\\GUIZORBI\\TRN\\"},
+        {u"VEV1930", u"", u"C:\\ZRBGROUP\\", u"C:\\ZRBGROUP\\GUIZORBI\\TRN\\"},
+        {u"VEV4420", u"c:\\missing", u"C:\\ZRBGROUP\\", u"C:\\ZRBGROUP\\GUIZORBI\\TRN\\"},
+        {u"VEV0556", u"", u"", u""},
+    };
+    for (const Case& c : cases) {
         AppWorkstation ws;
         ws.builder()
             .user(QString::fromUtf16(c.user))
             .drive('C', DriveType::Fixed)
             .file(u"C:\\ZRBGROUP\\GUIZORBI\\ZORBIVER.DAT"_s, QByteArray(80, 'x'))
             .setting(u"ZRBGroup\\Applications"_s, u"ZorbiUT"_s, u"RegDrive"_s, u"C:\\"_s);
-        const AppRun run = ws.run(c.opens ? QString() : u"answer ok\n"_s);
+        const QString currentFolder = QString::fromUtf16(c.currentFolder);
+        const bool opens = !currentFolder.isEmpty();
+        const std::string what = QString::fromUtf16(c.user).toStdString();
+        const AppRun run = ws.run(opens ? u"dump\n"_s : u"answer ok\n"_s, QString::fromUtf16(c.commandLine));
         ASSERT_EQ(run.status, 0) << run.transcript();
-        if (c.opens) {
+        if (opens) {
             EXPECT_TRUE(run.messages().isEmpty()) << run.transcript();
             EXPECT_EQ(run.events(u"open"_s).size(), 1);
+            EXPECT_EQ(textOf(run.dumped(u"TXT_CURRENT_DIR"_s), "text"), currentFolder) << what;
+            EXPECT_EQ(textOf(run.dumped(u"TXT_TrnPath"_s), "text"), QString::fromUtf16(c.trnPath)) << what;
+            EXPECT_TRUE(ws.exists(u"C:\\ZRBGROUP\\GUIZORBI\\HAFAZA.INI"_s)) << what;
             continue;
         }
         ASSERT_EQ(run.messages().size(), 1) << run.transcript();

@@ -19,17 +19,21 @@ void writeTestZip(const QString& hostPath, const QList<TestEntry>& entries, cons
     zip_t* archive = zip_open(QFile::encodeName(hostPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_TRUE(archive) << "zip_open " << error;
     for (const TestEntry& entry : entries) {
-        const QByteArray name = entry.name.toUtf8();
+        const bool raw = !entry.rawName.isEmpty();
+        const QByteArray name = raw ? entry.rawName : entry.name.toUtf8();
+        // Told the name is code page 437, the library stores its bytes as
+        // they are and leaves the UTF-8 flag off.
+        const zip_flags_t encoding = raw ? ZIP_FL_ENC_CP437 : ZIP_FL_ENC_UTF_8;
         zip_int64_t index = 0;
-        if (entry.name.endsWith(u'/')) {
-            index = zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8);
+        if (name.endsWith('/')) {
+            index = zip_dir_add(archive, name.constData(), encoding);
         } else {
             // libzip frees the copy once the archive is written.
             char* copy = static_cast<char*>(malloc(size_t(std::max<qsizetype>(entry.data.size(), 1))));
             memcpy(copy, entry.data.constData(), size_t(entry.data.size()));
             zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(entry.data.size()), 1);
             ASSERT_TRUE(source);
-            index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+            index = zip_file_add(archive, name.constData(), source, encoding);
             if (index < 0)
                 zip_source_free(source);
         }

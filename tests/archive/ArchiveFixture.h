@@ -24,12 +24,22 @@ struct TestEntry {
           encryption(encryption_), password(std::move(password_)), stored(stored_) {}
 
     QString name;
+    // Stored as these bytes without the UTF-8 flag, as older tools write names.
+    QByteArray rawName;
     QByteArray data;
     std::optional<QDateTime> modified;
     quint16 encryption = ZIP_EM_NONE;
     QByteArray password;
     bool stored = false;
 };
+
+// An entry whose name is stored as the raw bytes given, without the UTF-8 flag;
+// `name` is what it should read as.
+inline TestEntry rawNamed(const QString& name, const QByteArray& rawName, const QByteArray& data = {}) {
+    TestEntry entry(name, data);
+    entry.rawName = rawName;
+    return entry;
+}
 
 // Writes a real zip archive with the entries, in order.
 void writeTestZip(const QString& hostPath, const QList<TestEntry>& entries, const QByteArray& comment = {});

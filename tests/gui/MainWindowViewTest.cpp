@@ -1,3 +1,5 @@
+#include "ModalAnswers.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "forms/Session.h"
 #include "gui/FormView.h"
@@ -7,14 +9,19 @@
 #include "gui/Views.h"
 #include "support/AppWorkstation.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,7 +85,7 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_EQ(programEnds, 0);
+        EXPECT_EQ(programEnds, expectedEnds);
         presenter.reset();
         session.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -127,6 +134,7 @@ protected:
     gui::ViewFactory views;
     std::unique_ptr<gui::GuiPresenter> presenter;
     int programEnds = 0;
+    int expectedEnds = 0;
     forms::Form* form = nullptr;
     QWidget* window = nullptr;
     gui::FormView* view = nullptr;
@@ -213,6 +221,7 @@ TEST_F(MainWindowViewTest, FieldsShowWhatTheParametersFileHolds) {
     EXPECT_FALSE(widgetOf(QStringLiteral("Cmb_WebZorbi"))->isEnabled());
     EXPECT_FALSE(widgetOf(QStringLiteral("txt_HAFAZA_9"))->isVisible());
     EXPECT_FALSE(widgetOf(QStringLiteral("cmd_HAFAZA_9"))->isVisible());
+    EXPECT_FALSE(widgetOf(QStringLiteral("lblTxt_HAFAZA_9"))->isVisible());
     EXPECT_EQ(qobject_cast<QLabel*>(widgetOf(QStringLiteral("lblTXT_DISTRIB")))->text(),
               QStringLiteral("תיקיית הפצה:"));
     EXPECT_EQ(qobject_cast<QPushButton*>(widgetOf(QStringLiteral("CMD_ISHUR")))->text(),
@@ -255,6 +264,128 @@ TEST_F(MainWindowViewTest, TheWindowFitsASmallScreenWithEveryCaptionWhole) {
         }
     }
     savePicture(QStringLiteral("Phafprm"));
+}
+
+// One way a technician changes a field's text without typing a key, and
+// what it makes of the company number 4711 with 4712 on the clipboard.
+struct UserEdit {
+    const char* name;
+    std::function<void(QLineEdit& field)> edit;
+    const char16_t* result;
+};
+
+void PrintTo(const UserEdit& edit, std::ostream* out) {
+    *out << edit.name;
+}
+
+void press(QLineEdit& field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    field.setFocus();
+    QTest::keyClick(&field, key, modifiers);
+}
+
+// The entry of the field's own context menu whose text begins so (no
+// translation is loaded in the tests).
+void fromContextMenu(QLineEdit& field, const char* entry) {
+    field.setFocus();
+    field.selectAll();
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QString::fromLatin1(entry)))
+            chosen = action;
+    ASSERT_NE(chosen, nullptr) << entry;
+    chosen->trigger();
+}
+
+// Text dragged in from another program and dropped before the first digit.
+void dropText(QLineEdit& field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF start = field.rect().topLeft() + QPointF(1, field.height() / 2);
+    QDragEnterEvent enter(start.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &enter);
+    QDropEvent drop(start, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &drop);
+}
+
+class MainWindowUserEditTest : public MainWindowViewTest {
+protected:
+    QLineEdit& companyField() const {
+        auto* field = qobject_cast<QLineEdit*>(widgetOf(QStringLiteral("TXT_MIFAL")));
+        EXPECT_NE(field, nullptr);
+        return *field;
+    }
+    // Leaves by the exit button, saying no to the save question if one comes.
+    QString exitQuestion() {
+        QString question;
+        ModalAnswers::when<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            box.button(QMessageBox::No)->click();
+        });
+        click(QStringLiteral("CMD_BITUL"));
+        ModalAnswers::expectModalsAnswered();
+        expectedEnds = 1;
+        return question;
+    }
+    const QString saveQuestion = QStringLiteral(".האם ברצונך לשמור את השינוים");
+};
+
+class EveryUserEdit : public MainWindowUserEditTest, public ::testing::WithParamInterface<UserEdit> {};
+
+// A pasted or dropped company number is a change like a typed one: leaving
+// asks whether to save it.
+TEST_P(EveryUserEdit, AsksToSaveOnExit) {
+    QLineEdit& field = companyField();
+    QGuiApplication::clipboard()->setText(QStringLiteral("4712"));
+    GetParam().edit(field);
+    EXPECT_EQ(field.text(), QString::fromUtf16(GetParam().result));
+    EXPECT_EQ(form->control(QStringLiteral("TXT_MIFAL")).text(), field.text()) << "the model has the edit";
+    EXPECT_EQ(exitQuestion(), saveQuestion);
+}
+
+const UserEdit userEdits[] = {
+    {"CtrlV", [](QLineEdit& field) { press(field, Qt::Key_V, Qt::ControlModifier); }, u"47124711"},
+    {"ShiftInsert", [](QLineEdit& field) { press(field, Qt::Key_Insert, Qt::ShiftModifier); }, u"47124711"},
+    {"CtrlX",
+     [](QLineEdit& field) {
+         field.selectAll();
+         press(field, Qt::Key_X, Qt::ControlModifier);
+     },
+     u""},
+    {"MenuPaste", [](QLineEdit& field) { fromContextMenu(field, "&Paste"); }, u"4712"},
+    {"MenuCut", [](QLineEdit& field) { fromContextMenu(field, "Cu&t"); }, u""},
+    {"MenuDelete", [](QLineEdit& field) { fromContextMenu(field, "Delete"); }, u""},
+    {"Drop", [](QLineEdit& field) { dropText(field, QStringLiteral("9")); }, u"94711"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, EveryUserEdit, ::testing::ValuesIn(userEdits),
+                         [](const auto& edit) { return std::string(edit.param.name); });
+
+TEST_F(MainWindowUserEditTest, AnUndoAfterASaveIsAChangeAgain) {
+    QLineEdit& field = companyField();
+    QGuiApplication::clipboard()->setText(QStringLiteral("4712"));
+    field.selectAll();
+    press(field, Qt::Key_V, Qt::ControlModifier);
+    click(QStringLiteral("CMD_ISHUR"));
+    // saved, so nothing is left to ask about
+    ASSERT_TRUE(workstation.bytes(clientFolder + QStringLiteral("HAFAZA.INI")).contains("MIFAL=4712"));
+    press(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->control(QStringLiteral("TXT_MIFAL")).text(), QStringLiteral("4711"));
+    EXPECT_EQ(exitQuestion(), saveQuestion);
+}
+
+TEST_F(MainWindowUserEditTest, ChoicesWithTheMouseAloneAreNoChangeToSave) {
+    auto* yesNo = qobject_cast<QComboBox*>(widgetOf(QStringLiteral("cmbYesNo")));
+    ASSERT_NE(yesNo, nullptr);
+    yesNo->setCurrentIndex(0);
+    Q_EMIT yesNo->activated(0);
+    QTest::mouseClick(qobject_cast<QCheckBox*>(widgetOf(QStringLiteral("CHK_HATRAOT"))), Qt::LeftButton);
+    EXPECT_EQ(form->control(QStringLiteral("cmbYesNo")).text(), QStringLiteral("לא"));
+    // Checked before leaving: a save question nobody answers would hold the test.
+    ASSERT_FALSE(static_cast<app::Phafprm*>(form)->settingsChanged);
+    click(QStringLiteral("CMD_BITUL"));
+    EXPECT_EQ(programEnds, 1) << "ended without a save question";
+    expectedEnds = 1;
 }
 
 } // namespace
