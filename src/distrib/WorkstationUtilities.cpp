@@ -23,7 +23,7 @@ void attachWorkstationUtilities(app::Phafprm& main) {
         {u"CMD_HASHLAMAT_HATKANT_ARDO", completeArdoInstallation},
     };
     for (const auto& [button, command] : commands)
-        main.control(QString::fromUtf16(button)).onClick = [&main, command] { command(main); };
+        main.control(QString::fromUtf16(button)).onClick = [&main, run = command] { run(main); };
     for (forms::Control* button : main.array(QStringLiteral("cmdOpentxt"))) {
         const int index = button->index().value_or(0);
         button->onClick = [&main, index] { openConfiguredFolder(main, index); };

@@ -147,7 +147,8 @@ bool isShareName(const QString& text) {
 QString normalizedShareName(const QString& text) {
     QString result = text.trimmed();
     result.replace(u'/', u'\\');
-    while (result.size() > 2 && result.endsWith(u'\\'))
+    // "\\SERVER\SHARE \" is \\SERVER\SHARE, as a drive line writes it back.
+    while (result.size() > 2 && (result.endsWith(u'\\') || result.back().isSpace()))
         result.chop(1);
     return result;
 }

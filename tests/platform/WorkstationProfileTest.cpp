@@ -129,6 +129,7 @@ TEST(WorkstationProfile, AFaultNamesTheFileAndTheLine) {
         {"[shares]\nSERVER = x\n", u":2: 'SERVER' is not a share such as \\\\SERVER\\SHARE"_s},
         {"[shares]\n\\\\S\\X =   ; nothing\n", u":2: share \\\\S\\X needs a host folder"_s},
         {"[shares]\n\\\\S\\X = a\n\\\\s\\x\\ = b\n", u":3: share \\\\s\\x is listed twice"_s},
+        {"[shares]\n\\\\S\\X = a\n\\\\s\\x / = b\n", u":3: share \\\\s\\x is listed twice"_s},
         {"[workstation]\nplatform = 99\n", u":2: platform id '99' is not a number 0, 1 or 2"_s},
         {QByteArray("[workstation]\nus\0er = a\x01\n", 25), u":2: unknown key 'us\\x00er'"_s},
         {QByteArray("[workstation]\ntoday = \x1b[2J\0\n", 28),
