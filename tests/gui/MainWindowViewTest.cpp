@@ -45,6 +45,8 @@ class MainWindowViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         workstation.installOn('C');
+        // The distribution folder is there, so that a save can make its package folder.
+        workstation.builder().folder(QStringLiteral("C:\\GUI"));
         workstation.builder().file(
             clientFolder + QStringLiteral("HAFAZA.INI"),
             ansiLines({QStringLiteral("DISTRIB=C:\\GUI\\"), QStringLiteral("USERNAME=IDP12345"),
