@@ -201,6 +201,8 @@ public:
     std::function<void(const Control&, Property)> observer;
 
 private:
+    // Widens and lengthens the grid so that the cell exists; false for a negative place.
+    bool growToHold(int row, int column);
     void notify(Property property) const;
     void dropStaleChoice();
     static void fire(const std::function<void()>& handler);

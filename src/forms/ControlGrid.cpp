@@ -69,17 +69,23 @@ void Control::addRow(const QStringList& texts) {
     notify(Property::Cells);
 }
 
+bool Control::growToHold(int row, int column) {
+    if (row < 0 || column < 0)
+        return false;
+    if (column >= cols_)
+        setCols(column + 1);
+    if (row >= rows())
+        setRows(row + 1);
+    return true;
+}
+
 QString Control::cell(int row, int column) const {
     return inside(cells_, row, column) ? cells_[row][column] : QString();
 }
 
 void Control::setCell(int row, int column, const QString& text) {
-    if (row < 0 || column < 0)
+    if (!growToHold(row, column))
         return;
-    if (column >= cols_)
-        setCols(column + 1);
-    if (row >= rows())
-        setRows(row + 1);
     cells_[row][column] = text;
     notify(Property::Cells);
 }
@@ -99,12 +105,8 @@ QString Control::cellData(int row, int column) const {
 }
 
 void Control::setCellData(int row, int column, const QString& value) {
-    if (row < 0 || column < 0)
+    if (!growToHold(row, column))
         return;
-    if (column >= cols_)
-        setCols(column + 1);
-    if (row >= rows())
-        setRows(row + 1);
     cellData_[row][column] = value;
 }
 
