@@ -59,6 +59,30 @@ QString systemReason(int errorNumber) {
     return qt_error_string(errorNumber);
 }
 
+int windowsError(int errorNumber) {
+    switch (errorNumber) {
+    case ENOENT:
+        return 2; // file not found
+    case ENOTDIR:
+        return 3; // path not found
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EBUSY:
+        return 5; // access denied
+    case EEXIST:
+        return 183; // already exists
+    case ENOTEMPTY:
+        return 145; // folder not empty
+    case ENOSPC:
+        return 112; // disk full
+    case EINVAL:
+        return 87; // invalid parameter
+    default:
+        return 0;
+    }
+}
+
 HostFileReplacement::HostFileReplacement(QString hostPath) : hostPath_(std::move(hostPath)) {}
 
 HostFileReplacement::~HostFileReplacement() {

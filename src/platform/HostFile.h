@@ -56,5 +56,8 @@ std::optional<QByteArray> readRegularHostFile(const QString& hostPath, QString* 
 
 // The system's words for an errno value.
 QString systemReason(int errorNumber);
+// The Windows error number that stands for an errno value (2 for ENOENT, 5 for
+// EACCES, ...); 0 for one that has no counterpart.
+int windowsError(int errorNumber);
 
 } // namespace zorbiut::platform

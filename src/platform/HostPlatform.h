@@ -55,6 +55,12 @@ public:
     IoResult setCurrentFolder(const QString& path) override;
     QString hostPath(const QString& path) const override;
 
+    QByteArray profileString(const QString& file, const QByteArray& section, const QByteArray& key,
+                             const QByteArray& defaultValue, int bufferSize) const override;
+    IoResult writeProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
+                                const std::optional<QByteArray>& value) override;
+    IoResult deleteProfileSection(const QString& file, const QByteArray& section) override;
+
     QStringList driveRoots() const override;
     DriveType driveType(const QString& root) const override;
     QStringList driveListEntries() const override;
@@ -92,6 +98,8 @@ private:
     QString resolve(const WindowsPath& path) const;
     QString resolve(const QString& path) const;
     IoResult saveProfile(const QByteArray& text);
+    IoResult rewriteProfileFile(const QString& file,
+                                const std::function<QByteArray(const QByteArray&)>& edit);
     IoResult saveRegistry();
     void launchOnHost(const QString& commandLine) const;
     int startError(const ProgramCommand& command) const;

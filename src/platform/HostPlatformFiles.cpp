@@ -19,7 +19,7 @@ constexpr auto writePermissions =
     QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 IoResult failure(int errorNumber) {
-    return IoResult::failure(systemReason(errorNumber));
+    return IoResult::failure(windowsError(errorNumber), systemReason(errorNumber));
 }
 
 IoResult outcome(const std::error_code& error) {

@@ -25,12 +25,18 @@ enum class DriveType : int {
 // Window style of a started program.
 enum class WindowStyle { Normal, NormalNoFocus, Minimized, Maximized };
 
-// Outcome of a file operation: ok, or the system's reason in words.
+// Outcome of a file operation: ok, or the system's reason in words and, where
+// known, its error number (2 file not found, 3 path not found, 5 access
+// denied, 183 already exists; 0 when not known).
 struct IoResult {
     bool ok = true;
     QString error;
+    int code = 0;
     static IoResult success() { return {}; }
-    static IoResult failure(QString reason) { return {false, std::move(reason)}; }
+    static IoResult failure(QString reason) { return {false, std::move(reason), 0}; }
+    static IoResult failure(int systemError, QString reason) {
+        return {false, std::move(reason), systemError};
+    }
     explicit operator bool() const { return ok; }
 };
 
@@ -76,6 +82,20 @@ public:
     // The host file behind a Windows path, for adapters over host libraries (the
     // zip library). Empty when the path lies on no known drive or share.
     virtual QString hostPath(const QString& path) const = 0;
+
+    // --- profile (INI) files, read and written as the system's profile-string
+    // calls do; sections, keys and values are bytes of the ANSI code page.
+    // The key's value cut to bufferSize - 1 bytes; the default, without its
+    // trailing blanks, when the file, the section or the key is missing.
+    virtual QByteArray profileString(const QString& file, const QByteArray& section, const QByteArray& key,
+                                     const QByteArray& defaultValue, int bufferSize) const = 0;
+    // Sets the key, creating the file and the section when they are missing, or
+    // with no value removes it. Only the key's line changes; the file is
+    // rewritten beside itself and renamed over the old one.
+    virtual IoResult writeProfileString(const QString& file, const QByteArray& section, const QByteArray& key,
+                                        const std::optional<QByteArray>& value) = 0;
+    // Removes the section with all its lines.
+    virtual IoResult deleteProfileSection(const QString& file, const QByteArray& section) = 0;
 
     // --- drives
     // Roots of the drives the workstation has, in letter order: "A:\", "C:\", ...
