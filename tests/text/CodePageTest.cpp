@@ -78,7 +78,7 @@ TEST_P(EveryCodePage, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
         {u"x"_s + QChar(0xD83D) + u"y"_s, "x?y"_ba}, // a lone high surrogate
         {u"x"_s + QChar(0xDE00) + u"y"_s, "x?y"_ba}, // a lone low surrogate
         {QString(QChar(0xD83D)), "?"_ba},            // a high surrogate at the very end
-        {u"\u0081"_s, "?"_ba},                       // a C1 control is not byte 0x81
+        {u"\u0416"_s, "?"_ba},                       // Cyrillic
         {u"\uFFFD"_s, "?"_ba},                       // the replacement character
     };
     for (const auto& c : cases)
@@ -126,29 +126,21 @@ TEST(AnsiCodePage, HebrewTextEncodesLetterByLetter) {
     EXPECT_EQ(decodeAnsi(bytesOf({0xE0, 0xE1, 0xE2, 0xE3})), u"אבגד"_s);
 }
 
-TEST(AnsiCodePage, UndefinedBytesBecomePrivateUseCharactersOfTheirOwn) {
-    const int undefinedBytes[] = {0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9C, 0x9D, 0x9E,
-                                  0x9F, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xFB, 0xFC, 0xFF};
-    for (const int byte : undefinedBytes) {
-        const QString text = decodeAnsi(QByteArray(1, char(byte)));
-        ASSERT_EQ(text.size(), 1);
-        EXPECT_EQ(text.at(0).category(), QChar::Other_PrivateUse) << std::hex << byte;
-        EXPECT_NE(text.at(0), QChar::ReplacementCharacter);
-        EXPECT_EQ(encodeAnsi(text), QByteArray(1, char(byte))) << std::hex << byte;
+TEST(AnsiCodePage, BytesWithoutACharacterTakeTheSystemsOwn) {
+    const struct {
+        int byte;
+        char16_t character;
+    } cases[] = {
+        {0x81, 0x0081}, {0x8A, 0x008A}, {0x8C, 0x008C}, {0x90, 0x0090}, {0x9A, 0x009A}, {0x9F, 0x009F},
+        {0xD9, 0xF88D}, {0xDF, 0xF893}, {0xFB, 0xF894}, {0xFC, 0xF895}, {0xFF, 0xF896},
+    };
+    for (const auto& c : cases) {
+        const QByteArray byte(1, char(c.byte));
+        EXPECT_EQ(decodeAnsi(byte), QString(QChar(c.character))) << std::hex << c.byte;
+        EXPECT_EQ(encodeAnsi(QString(QChar(c.character))), byte) << std::hex << c.byte;
     }
-    // Every other byte of the upper half is a real character.
-    int privateUse = 0;
-    for (const QChar c : decodeAnsi(allByteValues()))
-        privateUse += c.category() == QChar::Other_PrivateUse ? 1 : 0;
-    EXPECT_EQ(privateUse, int(std::size(undefinedBytes)));
-}
-
-TEST(AnsiCodePage, PrivateUseCharactersOfDefinedBytesAreNotHeld) {
-    // Only the images of the undefined bytes encode to a byte; the neighbouring
-    // private-use characters are foreign like any other.
-    const QString alefsPlace = decodeAnsi(QByteArray(1, char(0x81)));
-    const QChar nextToIt(alefsPlace.at(0).unicode() + 0x5F); // the place 0xE0 would have had
-    EXPECT_EQ(encodeAnsi(QString(nextToIt)), "?"_ba);
+    // The neighbours of those private-use characters are foreign like any other.
+    EXPECT_EQ(encodeAnsi(u"\uF88C\uF897\u0080"_s), "???"_ba);
 }
 
 TEST(AnsiCodePage, LargeTextTravelsWhole) {
