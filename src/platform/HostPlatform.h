@@ -97,6 +97,11 @@ private:
     // (an exact match first, then any case), the rest as given.
     QString resolve(const WindowsPath& path) const;
     QString resolve(const QString& path) const;
+    // Whether the folder that would hold the path exists.
+    bool folderAboveExists(const QString& path) const;
+    // A path that names nothing, as the system says it: file not found (2), or
+    // path not found (3) when the folder above it is missing too.
+    IoResult notFound(const QString& path) const;
     IoResult saveProfile(const QByteArray& text);
     IoResult rewriteProfileFile(const QString& file,
                                 const std::function<QByteArray(const QByteArray&)>& edit);

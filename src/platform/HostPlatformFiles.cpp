@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -22,8 +23,20 @@ IoResult failure(int errorNumber) {
     return IoResult::failure(windowsError(errorNumber), systemReason(errorNumber));
 }
 
+// The system's error numbers that have no errno of their own.
+constexpr int pathNotFound = 3;
+constexpr int accessDenied = 5;
+constexpr int sharingViolation = 32;
+constexpr int invalidName = 123;
+constexpr int notAFolder = 267;
+
 IoResult outcome(const std::error_code& error) {
-    return error ? IoResult::failure(QString::fromStdString(error.message())) : IoResult::success();
+    if (!error)
+        return IoResult::success();
+    const int code = error.category() == std::generic_category() || error.category() == std::system_category()
+                         ? windowsError(error.value())
+                         : 0;
+    return IoResult::failure(code, QString::fromStdString(error.message()));
 }
 
 std::filesystem::path fsPath(const QString& hostPath) {
@@ -64,6 +77,23 @@ IoResult writeWithMode(const QString& hostPath, const QByteArray& bytes, QIODevi
 }
 
 } // namespace
+
+bool HostPlatform::folderAboveExists(const QString& path) const {
+    const auto parsed = windowsPath(path);
+    const auto folder = parsed ? parsed->parent() : std::nullopt;
+    return folder && QFileInfo(resolve(*folder)).isDir();
+}
+
+IoResult HostPlatform::notFound(const QString& path) const {
+    // A wildcard or another character no name may hold makes the name invalid
+    // rather than missing.
+    const auto parsed = windowsPath(path);
+    if (parsed && !parsed->names.isEmpty() &&
+        std::any_of(parsed->names.last().begin(), parsed->names.last().end(),
+                    [](QChar c) { return u"<>:\"|?*"_s.contains(c); }))
+        return IoResult::failure(invalidName, systemReason(EINVAL));
+    return IoResult::failure(folderAboveExists(path) ? 2 : pathNotFound, systemReason(ENOENT));
+}
 
 bool HostPlatform::fileExists(const QString& path) const {
     return QFileInfo(resolve(path)).isFile();
@@ -107,10 +137,14 @@ std::optional<QByteArray> HostPlatform::readFile(const QString& path) const {
 }
 
 IoResult HostPlatform::writeFile(const QString& path, const QByteArray& bytes) {
+    if (!folderAboveExists(path))
+        return IoResult::failure(pathNotFound, systemReason(ENOENT));
     return writeWithMode(resolve(path), bytes, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 IoResult HostPlatform::appendFile(const QString& path, const QByteArray& bytes) {
+    if (!folderAboveExists(path))
+        return IoResult::failure(pathNotFound, systemReason(ENOENT));
     return writeWithMode(resolve(path), bytes, QIODevice::WriteOnly | QIODevice::Append);
 }
 
@@ -135,12 +169,16 @@ IoResult HostPlatform::copyFile(const QString& from, const QString& to) {
     const QString source = resolve(from);
     const QFileInfo sourceInfo(source);
     if (source.isEmpty() || !sourceInfo.isFile())
-        return failure(ENOENT);
+        return sourceInfo.isDir() ? IoResult::failure(accessDenied, systemReason(EISDIR)) : notFound(from);
+    if (!folderAboveExists(to))
+        return IoResult::failure(pathNotFound, systemReason(ENOENT));
     const QString target = resolve(to);
     if (auto refusal = unwritable(target))
         return *refusal;
+    // The source is open for reading while the copy opens the target: the same
+    // file cannot be both.
     if (QFileInfo(target).exists() && QFileInfo(target).canonicalFilePath() == sourceInfo.canonicalFilePath())
-        return failure(EINVAL);
+        return IoResult::failure(sharingViolation, systemReason(EBUSY));
     QString reason;
     const auto bytes = readRegularHostFile(source, &reason);
     if (!bytes)
@@ -157,8 +195,10 @@ IoResult HostPlatform::copyFile(const QString& from, const QString& to) {
 
 IoResult HostPlatform::deleteFile(const QString& path) {
     const QString host = resolve(path);
+    if (!host.isEmpty() && QFileInfo(host).isDir())
+        return failure(EISDIR);
     if (host.isEmpty() || !QFileInfo(host).isFile())
-        return failure(ENOENT);
+        return notFound(path);
     if (hostReadOnly(host))
         return failure(EACCES);
     QFile file(host);
@@ -180,8 +220,8 @@ int HostPlatform::deleteFiles(const QString& pattern) {
 
 IoResult HostPlatform::createFolder(const QString& path) {
     const QString host = resolve(path);
-    if (host.isEmpty())
-        return failure(ENOENT);
+    if (host.isEmpty() || !folderAboveExists(path))
+        return IoResult::failure(pathNotFound, systemReason(ENOENT));
     if (QFileInfo::exists(host))
         return failure(EEXIST);
     std::error_code error;
@@ -195,9 +235,9 @@ IoResult HostPlatform::removeFolder(const QString& path) {
         return failure(EBUSY); // a drive or share root stays
     const QString host = parsed ? resolve(*parsed) : QString();
     if (host.isEmpty() || !QFileInfo::exists(host))
-        return failure(ENOENT);
+        return notFound(path);
     if (!QFileInfo(host).isDir())
-        return failure(ENOTDIR);
+        return IoResult::failure(notAFolder, systemReason(ENOTDIR));
     std::error_code error;
     std::filesystem::remove(fsPath(host), error);
     return outcome(error);
@@ -207,12 +247,14 @@ IoResult HostPlatform::rename(const QString& from, const QString& to) {
     const auto origin = windowsPath(from);
     const QString source = origin && origin->parent() ? resolve(*origin) : QString();
     const auto target = windowsPath(to);
-    if (source.isEmpty() || !QFileInfo::exists(source) || !target || !target->parent())
-        return failure(ENOENT);
+    if (source.isEmpty() || !QFileInfo::exists(source))
+        return notFound(from);
+    if (!target || !target->parent())
+        return IoResult::failure(pathNotFound, systemReason(ENOENT));
     // The new name takes the spelling given, also when only its case changes.
     const QString targetFolder = resolve(*target->parent());
     if (targetFolder.isEmpty() || !QFileInfo(targetFolder).isDir())
-        return failure(ENOENT);
+        return IoResult::failure(pathNotFound, systemReason(ENOENT));
     const QString targetHost = targetFolder + u'/' + target->names.last();
     const QString existing = resolve(*target);
     if (QFileInfo::exists(existing) &&

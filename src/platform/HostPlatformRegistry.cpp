@@ -8,6 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace zorbiut::platform {
 
+namespace {
+constexpr int fileNotFound = 2; // what the registry answers for a missing key or value
+}
+
 std::optional<RegistryValue> HostPlatform::registryValue(const QString& key, const QString& name) const {
     const RegistryKey* found = registry_.find(key);
     const RegistryEntry* entry = found ? found->value(name) : nullptr;
@@ -27,7 +31,7 @@ bool HostPlatform::registryKeyExists(const QString& key) const {
 IoResult HostPlatform::setRegistryValue(const QString& key, const QString& name, const RegistryValue& value) {
     RegistryKey* target = registry_.ensure(key);
     if (!target)
-        return IoResult::failure(systemReason(ENOENT));
+        return IoResult::failure(fileNotFound, systemReason(ENOENT));
     if (const auto* text = std::get_if<QString>(&value))
         target->setValue(RegistryEntry{name, *text});
     else
@@ -38,13 +42,13 @@ IoResult HostPlatform::setRegistryValue(const QString& key, const QString& name,
 IoResult HostPlatform::deleteRegistryValue(const QString& key, const QString& name) {
     RegistryKey* target = registry_.find(key);
     if (!target || !target->removeValue(name))
-        return IoResult::failure(systemReason(ENOENT));
+        return IoResult::failure(fileNotFound, systemReason(ENOENT));
     return saveRegistry();
 }
 
 IoResult HostPlatform::deleteRegistryKey(const QString& key) {
     if (!registry_.remove(key))
-        return IoResult::failure(systemReason(ENOENT));
+        return IoResult::failure(fileNotFound, systemReason(ENOENT));
     return saveRegistry();
 }
 

@@ -25,14 +25,20 @@ QString wildcardsToExpression(QStringView pattern) {
 
 NamePattern::NamePattern(const QString& pattern) {
     QStringView body = pattern;
+    QString head;
     QString tail;
     if (body.endsWith(u".*") && body.size() > 2) {
         body.chop(2);
         tail = u"(\\..*)?"_s;
+    } else if (body.endsWith(u'.') && body.size() > 1 && !body.endsWith(u"..")) {
+        // A final dot stands for "no extension": "*." takes README but not
+        // HAFAZA.INI, and the wildcards may not reach past the dots written.
+        body.chop(1);
+        head = u"(?!(?:[^.]*\\.){%1})"_s.arg(body.count(u'.') + 1);
     }
-    expression_ = QRegularExpression(QRegularExpression::anchoredPattern(wildcardsToExpression(body) + tail),
-                                     QRegularExpression::CaseInsensitiveOption |
-                                         QRegularExpression::DotMatchesEverythingOption);
+    expression_ = QRegularExpression(
+        QRegularExpression::anchoredPattern(head + wildcardsToExpression(body) + tail),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 }
 
 bool NamePattern::matches(const QString& name) const {

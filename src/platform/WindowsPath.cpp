@@ -122,7 +122,10 @@ std::optional<PathPattern> PathPattern::parse(const QString& pattern,
     const qsizetype cut = text.lastIndexOf(u'\\');
     const qsizetype nameStart = cut >= 0 ? cut + 1 : isDriveSpec(text) ? 2 : 0;
     QString names = text.mid(nameStart);
-    while (!names.isEmpty() && (names.endsWith(u' ') || names.endsWith(u'.')))
+    // A final dot, which a path loses, means "no extension" in a pattern ("*.").
+    const bool dotted = names.endsWith(u'.') && std::any_of(names.cbegin(), names.cend(),
+                                                            [](QChar c) { return c != u'.' && c != u' '; });
+    while (!dotted && !names.isEmpty() && (names.endsWith(u' ') || names.endsWith(u'.')))
         names.chop(1);
     if (names.isEmpty())
         return whole ? std::optional(PathPattern{*whole, everything}) : std::nullopt;

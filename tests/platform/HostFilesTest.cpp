@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -157,6 +158,67 @@ TEST_F(HostFiles, RenamesButNeverOntoAnotherFile) {
     EXPECT_TRUE(platform->fileExists(uR"(C:\ZRBGROUP\STARTUP.BAK\EMU.INI)"_s));
     EXPECT_FALSE(platform->rename(uR"(C:\ZRBGROUP\none)"_s, uR"(C:\ZRBGROUP\some)"_s));
     EXPECT_FALSE(platform->rename(uR"(C:\ZRBGROUP\Distrib.Old)"_s, uR"(C:\NOFOLDER\x)"_s));
+}
+
+} // namespace
+
+namespace {
+
+TEST(HostFileErrors, AnswerTheSystemsErrorNumbers) {
+    TempWorkstation ws;
+    ws.builder()
+        .drive('C', DriveType::Fixed)
+        .file(uR"(C:\W\bar.dll)"_s, "BAR")
+        .file(uR"(C:\W\other.dll)"_s, "O")
+        .file(uR"(C:\W\Sub\inner.txt)"_s, "inner");
+    auto platform = ws.open();
+    ASSERT_TRUE(platform);
+    struct Case {
+        const char* what;
+        std::function<IoResult(Platform&)> operation;
+        int code;
+    };
+    const Case cases[] = {
+        {"copy, missing source", [](Platform& p) { return p.copyFile(uR"(C:\W\none)"_s, uR"(C:\W\x)"_s); },
+         2},
+        {"copy, source in a missing folder",
+         [](Platform& p) { return p.copyFile(uR"(C:\NOPE\none)"_s, uR"(C:\W\x)"_s); }, 3},
+        {"copy into a missing folder",
+         [](Platform& p) { return p.copyFile(uR"(C:\W\bar.dll)"_s, uR"(C:\NOPE\x)"_s); }, 3},
+        {"copy onto a folder", [](Platform& p) { return p.copyFile(uR"(C:\W\bar.dll)"_s, uR"(C:\W\Sub)"_s); },
+         5},
+        {"copy onto itself",
+         [](Platform& p) { return p.copyFile(uR"(C:\W\bar.dll)"_s, uR"(C:\W\BAR.DLL)"_s); }, 32},
+        {"rename, missing", [](Platform& p) { return p.rename(uR"(C:\W\none)"_s, uR"(C:\W\x)"_s); }, 2},
+        {"rename onto another file",
+         [](Platform& p) { return p.rename(uR"(C:\W\bar.dll)"_s, uR"(C:\W\other.dll)"_s); }, 183},
+        {"rename into a missing folder",
+         [](Platform& p) { return p.rename(uR"(C:\W\bar.dll)"_s, uR"(C:\NOPE\x)"_s); }, 3},
+        {"delete, missing", [](Platform& p) { return p.deleteFile(uR"(C:\W\none)"_s); }, 2},
+        {"delete in a missing folder", [](Platform& p) { return p.deleteFile(uR"(C:\NOPE\none)"_s); }, 3},
+        {"delete a folder", [](Platform& p) { return p.deleteFile(uR"(C:\W\Sub)"_s); }, 5},
+        {"delete a wildcard", [](Platform& p) { return p.deleteFile(uR"(C:\W\*.dll)"_s); }, 123},
+        {"create an existing folder", [](Platform& p) { return p.createFolder(uR"(C:\W\SUB)"_s); }, 183},
+        {"create over a file", [](Platform& p) { return p.createFolder(uR"(C:\W\bar.dll)"_s); }, 183},
+        {"create in a missing folder", [](Platform& p) { return p.createFolder(uR"(C:\NOPE\X)"_s); }, 3},
+        {"remove a folder that holds files", [](Platform& p) { return p.removeFolder(uR"(C:\W\Sub)"_s); },
+         145},
+        {"remove a missing folder", [](Platform& p) { return p.removeFolder(uR"(C:\W\None)"_s); }, 2},
+        {"remove a file as a folder", [](Platform& p) { return p.removeFolder(uR"(C:\W\bar.dll)"_s); }, 267},
+        {"write in a missing folder", [](Platform& p) { return p.writeFile(uR"(C:\NOPE\x)"_s, "x"); }, 3},
+        {"write onto a folder", [](Platform& p) { return p.writeFile(uR"(C:\W\Sub)"_s, "x"); }, 5},
+        {"delete a missing registry value",
+         [](Platform& p) { return p.deleteRegistryValue(uR"(HKEY_CURRENT_USER\Software\X)"_s, u"v"_s); }, 2},
+        {"delete a missing registry key",
+         [](Platform& p) { return p.deleteRegistryKey(uR"(HKEY_CURRENT_USER\Software\X)"_s); }, 2},
+    };
+    for (const auto& c : cases) {
+        const IoResult result = c.operation(*platform);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_EQ(result.code, c.code) << c.what;
+        EXPECT_FALSE(result.error.isEmpty()) << c.what;
+    }
+    EXPECT_EQ(platform->readFile(uR"(C:\W\bar.dll)"_s), QByteArray("BAR")) << "nothing was touched";
 }
 
 } // namespace

@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternCase{u"A?C", u"abc", true}, PatternCase{u"a+b(1).txt", u"A+B(1).TXT", true},
                     PatternCase{u"a+b(1).txt", u"aab1.txt", false}, PatternCase{u"[ab].txt", u"a.txt", false},
                     PatternCase{u"[ab].txt", u"[AB].TXT", true}, PatternCase{u"קובץ*", u"קובץ1.txt", true},
-                    PatternCase{u"EXACT.INI", u"exact.ini", true}));
+                    PatternCase{u"EXACT.INI", u"exact.ini", true}, PatternCase{u"*.", u"README", true},
+                    PatternCase{u"*.", u"HAFAZA.INI", false}, PatternCase{u"README.", u"readme", true},
+                    PatternCase{u"A.B.", u"a.b", true}, PatternCase{u"*.B.", u"a.b.c", false},
+                    PatternCase{u"*.B.", u"a.b", true}));
 
 TEST(NameOrder, IgnoresCaseAndKeepsTiesStable) {
     QStringList names{u"b.txt"_s, u"A.txt"_s, u"a.txt"_s, u"C.TXT"_s, u"B.TXT"_s};
