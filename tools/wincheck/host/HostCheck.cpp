@@ -149,6 +149,14 @@ const std::map<std::string, Answer>& operations() {
         {"drive",
          [](Platform& p, const Operation& op) { return std::to_string(int(p.driveType(arg(op, 0)))); }},
         {"drives", [](Platform& p, const Operation&) { return json::texts(ansi(p.driveRoots())); }},
+        {"connect",
+         [](Platform& p, const Operation& op) {
+             return std::to_string(p.connectDrive(arg(op, 0), arg(op, 1), arg(op, 2)));
+         }},
+        {"disconnect",
+         [](Platform& p, const Operation& op) {
+             return std::to_string(p.disconnectDrive(arg(op, 0), op.text(1) == "1"));
+         }},
         {"write",
          [](Platform& p, const Operation& op) { return outcome(p.writeFile(arg(op, 0), bytes(op, 1))); }},
         {"read",
@@ -183,7 +191,10 @@ const std::map<std::string, Answer>& operations() {
         {"profget", profileGetAnswer},
         {"profset", profileSetAnswer},
         // The host's texts are always in the Hebrew code pages.
-        {"codepages", [](Platform&, const Operation&) { return json::numbers({1255, 862}); }},
+        {"codepages",
+         [](Platform&, const Operation&) {
+             return json::numbers({1255, 862});
+         }},
         {"decode", [](Platform&, const Operation& op) { return decodeAnswer(op); }},
         {"roundtrip", [](Platform&, const Operation& op) { return roundTripAnswer(op); }},
         {"encode", [](Platform&, const Operation& op) { return encodeAnswer(op); }},

@@ -12,6 +12,7 @@
 #include <io.h>
 #include <map>
 #include <windows.h>
+#include <winnetwk.h>
 
 using namespace wincheck;
 
@@ -67,6 +68,16 @@ std::string drivesAnswer(const Operation&) {
     for (const char* root = buffer; root < buffer + length && *root; root += strlen(root) + 1)
         roots.push_back(root);
     return json::texts(roots);
+}
+
+// REMOTE PASSWORD LETTER: the system's number, 0 when connected.
+std::string connectAnswer(const Operation& op) {
+    return std::to_string(WNetAddConnectionA(op.text(0).c_str(), op.textOrNull(1), op.text(2).c_str()));
+}
+
+// LETTER FORCE
+std::string disconnectAnswer(const Operation& op) {
+    return std::to_string(WNetCancelConnectionA(op.text(0).c_str(), op.text(1) == "1"));
 }
 
 std::string outcome(BOOL ok) {
@@ -318,7 +329,11 @@ const std::map<std::string, std::function<std::string(const Operation&)>>& opera
         {"drive", [](const Operation& op) { return std::to_string(GetDriveTypeA(op.textOrNull(0))); }},
         {"drives", drivesAnswer},
         {"codepages",
-         [](const Operation&) { return json::numbers({(long long)GetACP(), (long long)GetOEMCP()}); }},
+         [](const Operation&) {
+             return json::numbers({(long long)GetACP(), (long long)GetOEMCP()});
+         }},
+        {"connect", connectAnswer},
+        {"disconnect", disconnectAnswer},
         {"write", writeAnswer},
         {"read", readAnswer},
         {"readonly", setReadOnlyAnswer},
