@@ -37,17 +37,25 @@ std::optional<WindowsPath> appendNames(WindowsPath base, QStringView rest) {
         }
         if (std::any_of(piece.cbegin(), piece.cend(), isForbidden))
             return std::nullopt;
-        // As on Windows, every name loses its trailing blanks and dots
-        // ("C:\GUI.\X " is C:\GUI\X); a name of dots alone stands for its folder.
-        // Blanks that end the whole path go with it; a name of blanks inside
+        // As on Windows, the last name of a path loses all its trailing blanks
+        // and dots ("C:\GUI\X. " is C:\GUI\X; a last name of blanks or dots
+        // alone stands for its folder), while a name inside the path, or one
+        // closed by a final "\", loses a single final dot only: "C:\GUI.\X" is
+        // C:\GUI\X, but "C:\GUI..\X" and "C:\GUI \X" name other folders.
+        // Those can never stand on this workstation (isWindowsName), so such
         // a path names nothing.
         QStringView name = piece;
-        while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'.'))
-            name.chop(1);
-        if (name.isEmpty()) {
-            if (piece.contains(u' ') && (i + 1 < pieces.size() || rest.endsWith(u'\\')))
+        const bool last = i + 1 == pieces.size() && !rest.endsWith(u'\\');
+        if (last) {
+            while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'.'))
+                name.chop(1);
+            if (name.isEmpty())
+                continue;
+        } else {
+            if (name.endsWith(u'.') && !name.endsWith(u".."))
+                name.chop(1);
+            if (name.isEmpty() || name.back() == u' ' || name.back() == u'.')
                 return std::nullopt;
-            continue;
         }
         base.names.append(name.toString());
     }

@@ -82,7 +82,8 @@ TEST_F(HostPaths, PlacesTheProfileLacksDoNotExist) {
 }
 
 // The host may hold names that Windows cannot: they are not there for the
-// workstation, and trailing dots and blanks are dropped from every name.
+// workstation. The last name of a path loses its trailing dots and blanks,
+// a name inside it a single final dot only, as on Windows.
 TEST_F(HostPaths, NamesWindowsCannotHoldDoNotExist) {
     for (const char* name : {"a?b", "a*b", "a<b", "a>b", "a|b", "a\"b", "x:y", "   "})
         writeHostFile(ws.hostPath(u"drive_c/"_s + QString::fromUtf8(name)), "host only");
@@ -93,8 +94,11 @@ TEST_F(HostPaths, NamesWindowsCannotHoldDoNotExist) {
         EXPECT_FALSE(platform->writeFile(path, "x")) << path.toStdString();
     }
     EXPECT_EQ(platform->list(uR"(C:\a?b)"_s), QStringList()) << "nor are they listed";
-    EXPECT_TRUE(platform->fileExists(uR"(C:\ZRBGROUP.\GUIZORBI. . \HAFAZA.INI. )"_s));
-    EXPECT_TRUE(platform->folderExists(uR"(C:\ZRBGROUP..\GUIZORBI \)"_s));
+    EXPECT_TRUE(platform->fileExists(uR"(C:\ZRBGROUP.\GUIZORBI.\HAFAZA.INI. )"_s));
+    EXPECT_TRUE(platform->folderExists(uR"(C:\ZRBGROUP.\GUIZORBI. )"_s));
+    EXPECT_FALSE(platform->fileExists(uR"(C:\ZRBGROUP..\GUIZORBI\HAFAZA.INI)"_s)) << "only one dot goes";
+    EXPECT_FALSE(platform->fileExists(uR"(C:\ZRBGROUP \GUIZORBI\HAFAZA.INI)"_s)) << "blanks stay inside";
+    EXPECT_FALSE(platform->writeFile(uR"(C:\ZRBGROUP\GUIZORBI \X.INI)"_s, "x"));
 }
 
 TEST_F(HostPaths, DotDotNeverLeavesTheDrive) {

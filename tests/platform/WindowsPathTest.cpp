@@ -43,18 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{uR"(C:\..)", nullptr}, PathCase{uR"(..\..\..)", nullptr},
         PathCase{uR"(\\SERVER\SHARE\..\OTHER)", nullptr},
         PathCase{uR"(C:\ZRBGROUP\HAFAZA.INI  )", uR"(C:\ZRBGROUP\HAFAZA.INI)"},
-        PathCase{uR"(C:\a. \b.)", uR"(C:\a\b)"}, PathCase{uR"(C:\a\ )", uR"(C:\a)"},
-        PathCase{uR"(C:\GUI.\X)", uR"(C:\GUI\X)"}, PathCase{uR"(C:\GUI. \)", uR"(C:\GUI)"},
-        PathCase{uR"(C:\a\...\b)", uR"(C:\a\b)"}, PathCase{uR"(C:\   \X)", nullptr},
-        PathCase{uR"(C:\a\ \)", nullptr}, PathCase{uR"(C:\a<b)", nullptr}, PathCase{uR"(C:\a>b)", nullptr},
-        PathCase{uR"(C:\x:y)", nullptr}, PathCase{uR"(C:\"q")", nullptr}, PathCase{uR"(C:\a|b)", nullptr},
-        PathCase{uR"(C:\a?\*.INI)", uR"(C:\a?\*.INI)"}, PathCase{u"C:\\a\tb", nullptr},
-        PathCase{uR"( C:\a)", nullptr}, PathCase{uR"(\\SERVER)", nullptr}, PathCase{u"", nullptr},
-        PathCase{u"   ", nullptr}));
+        PathCase{uR"(C:\a. \b.)", nullptr}, PathCase{uR"(C:\a\b. .)", uR"(C:\a\b)"},
+        PathCase{uR"(C:\a\ )", uR"(C:\a)"}, PathCase{uR"(C:\GUI.\X)", uR"(C:\GUI\X)"},
+        PathCase{uR"(C:\GUI. \)", nullptr}, PathCase{uR"(C:\GUI.\)", uR"(C:\GUI)"},
+        PathCase{uR"(C:\GUI..\X)", nullptr}, PathCase{uR"(C:\GUI \X)", nullptr},
+        PathCase{uR"(C:\a\...\b)", nullptr}, PathCase{uR"(C:\a\...)", uR"(C:\a)"},
+        PathCase{uR"(C:\   \X)", nullptr}, PathCase{uR"(C:\a\ \)", nullptr}, PathCase{uR"(C:\a<b)", nullptr},
+        PathCase{uR"(C:\a>b)", nullptr}, PathCase{uR"(C:\x:y)", nullptr}, PathCase{uR"(C:\"q")", nullptr},
+        PathCase{uR"(C:\a|b)", nullptr}, PathCase{uR"(C:\a?\*.INI)", uR"(C:\a?\*.INI)"},
+        PathCase{u"C:\\a\tb", nullptr}, PathCase{uR"( C:\a)", nullptr}, PathCase{uR"(\\SERVER)", nullptr},
+        PathCase{u"", nullptr}, PathCase{u"   ", nullptr}));
 
 TEST(WindowsPath, AFormattedPathParsesAsItself) {
     for (const char16_t* text :
-         {uR"(C:\a. \b . \c..)", uR"(\\S\SH\x \y)", uR"(C:\ a\ b)", u"c:", uR"(\\S\SH\)"}) {
+         {uR"(C:\a.\b\c..)", uR"(\\S\SH\x.\y )", uR"(C:\ a\ b)", u"c:", uR"(\\S\SH\)"}) {
         const auto parsed = WindowsPath::parse(QString::fromUtf16(text));
         ASSERT_TRUE(parsed) << QString::fromUtf16(text).toStdString();
         const auto again = WindowsPath::parse(parsed->toString());
