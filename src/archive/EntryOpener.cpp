@@ -7,8 +7,18 @@ using namespace Qt::StringLiterals;
 namespace zorbiut::archive {
 
 libzip::Entry EntryOpener::open(zip_uint64_t index, const zip_stat_t& stat, const QString& name) {
-    if (isEncrypted(stat))
+    if (isEncrypted(stat)) {
+        // Asked to open an entry in an encryption it cannot decrypt (strong
+        // encryption, for one), the library fails but keeps a hold on the
+        // archive's data that is never given back; such an entry is skipped
+        // here, before any password is asked for it.
+        if (!zip_encryption_method_supported(stat.encryption_method, 0)) {
+            report_.say(u"   skipping: "_s + name + u"   "_s + libzip::errorText(ZIP_ER_ENCRNOTSUPP));
+            report_.fail(UnzipResult::Unsupported);
+            return {};
+        }
         return openEncrypted(index, name);
+    }
     libzip::Entry entry(zip_fopen_index(archive_, index, 0));
     if (!entry)
         reportOpenError(name);

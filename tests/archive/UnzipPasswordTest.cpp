@@ -1,7 +1,9 @@
 #include "ArchiveFixture.h"
 #include "archive/ArchiveResult.h"
+#include "support/HostFiles.h"
 
 #include <QFile>
+#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 namespace UnzipResult = zorbiut::archive::UnzipResult;
@@ -88,6 +90,31 @@ TEST_P(UnzipPassword, TestModeAsksToo) {
     EXPECT_EQ(unzip(), UnzipResult::Ok) << message().toStdString();
     EXPECT_TRUE(extracted().isEmpty());
     EXPECT_TRUE(prompts.allAnswered());
+}
+
+// Marks every entry as in strong encryption, a kind the library cannot
+// decrypt: the flag lies in the local and the central header of each entry.
+QByteArray withStrongEncryptionFlag(QByteArray bytes) {
+    constexpr quint16 strongEncryption = 0x40;
+    for (const auto& [signature, offset] :
+         {std::pair{QByteArray("PK\x03\x04"), 6}, std::pair{QByteArray("PK\x01\x02"), 8}}) {
+        for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4)) {
+            char* flags = bytes.data() + at + offset;
+            qToLittleEndian(quint16(qFromLittleEndian<quint16>(flags) | strongEncryption), flags);
+        }
+    }
+    return bytes;
+}
+
+// The sanitizer build also shows that opening such an entry holds on to nothing.
+TEST_F(ArchiveTest, AnEncryptionTheLibraryCannotReadIsSkippedWithoutAskingForAPassword) {
+    makeArchive({{u"STRONG.TXT"_s, "secret", std::nullopt, ZIP_EM_TRAD_PKWARE, "Sesame"}});
+    writeHostFile(host(archivePath), withStrongEncryptionFlag(readHostFile(host(archivePath))));
+    EXPECT_EQ(unzip(), UnzipResult::Unsupported);
+    EXPECT_TRUE(prompts.inputs.isEmpty()) << prompts.inputs.join(u',').toStdString();
+    EXPECT_TRUE(unzipper->lastMessage().contains(u"   skipping: STRONG.TXT   "_s))
+        << unzipper->lastMessage().toStdString();
+    EXPECT_TRUE(extracted().isEmpty());
 }
 
 // Traditional (0) and AES-256 (1) encryption.
