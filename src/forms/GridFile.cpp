@@ -63,6 +63,20 @@ std::optional<QString> unescaped(QStringView field) {
     return out;
 }
 
+// Text from the file as a reason shows it: control characters (a NUL would
+// end the message where it is shown) stand escaped as \xNN.
+QString shown(QStringView text) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
 std::optional<int> count(QStringView word) {
     bool ok = false;
     const int value = word.toInt(&ok);
@@ -139,7 +153,7 @@ std::optional<GridContents> decodeGrid(const QByteArray& bytes, QString* reason)
     if (lines.first() != header) {
         if (lines.first().startsWith(headerWithoutVersion))
             return damaged(1, QStringLiteral("version %1 is not one this program reads")
-                                  .arg(lines.first().mid(headerWithoutVersion.size())));
+                                  .arg(shown(lines.first().mid(headerWithoutVersion.size()))));
         return damaged(1, QStringLiteral("not a grid file"));
     }
     if (lines.size() < 2)

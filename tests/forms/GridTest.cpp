@@ -165,6 +165,8 @@ TEST(GridFileDecode, DamagedFilesAreRefusedWithTheirReason) {
         {"truncated before END", sound.left(sound.indexOf("END")), "lines where its shape needs 4"},
         {"another layout", "[Section]\r\nkey=value\r\n", "line 1: not a grid file"},
         {"later version", "ZORBIUT GRID 2\r\nSHAPE\t0\t0\t0\t0\r\nEND\r\n", "version 2 is not one"},
+        {"control characters in the version", QByteArray("ZORBIUT GRID 1\0\x1b\r\nEND\r\n", 23),
+         "line 1: version 1\\x00\\x1b is not one"},
         {"no shape", "ZORBIUT GRID 1\r\n", "no shape line"},
         {"bad shape", "ZORBIUT GRID 1\r\nSHAPE\t-1\t1\t0\t0\r\nEND\r\n", "line 2: not a shape line"},
         {"headings beyond the grid", "ZORBIUT GRID 1\r\nSHAPE\t0\t0\t1\t0\r\nEND\r\n", "more heading rows"},
