@@ -10,7 +10,9 @@ namespace zorbiut::platform {
 
 namespace {
 constexpr int fileNotFound = 2; // what the registry answers for a missing key or value
-}
+constexpr int accessDenied = 5;
+constexpr int windowsNt = 2;
+} // namespace
 
 std::optional<RegistryValue> HostPlatform::registryValue(const QString& key, const QString& name) const {
     const RegistryKey* found = registry_.find(key);
@@ -47,6 +49,11 @@ IoResult HostPlatform::deleteRegistryValue(const QString& key, const QString& na
 }
 
 IoResult HostPlatform::deleteRegistryKey(const QString& key) {
+    // Windows 95 and 98 delete a key with everything below it; NT refuses a
+    // key that still has subkeys.
+    const RegistryKey* found = registry_.find(key);
+    if (found && profile_.platformId == windowsNt && !found->children().empty())
+        return IoResult::failure(accessDenied, systemReason(EACCES));
     if (!registry_.remove(key))
         return IoResult::failure(fileNotFound, systemReason(ENOENT));
     return saveRegistry();

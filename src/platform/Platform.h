@@ -114,7 +114,8 @@ public:
     virtual IoResult setRegistryValue(const QString& key, const QString& name,
                                       const RegistryValue& value) = 0;
     virtual IoResult deleteRegistryValue(const QString& key, const QString& name) = 0;
-    // Deletes the key with everything below it.
+    // Deletes the key with everything below it on 95/98; on NT (platformId 2)
+    // a key that has subkeys is refused with 5, as the system does.
     virtual IoResult deleteRegistryKey(const QString& key) = 0;
     virtual QStringList registrySubkeys(const QString& key) const = 0;
 

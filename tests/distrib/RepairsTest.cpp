@@ -123,7 +123,7 @@ TEST(DownloadSettingsReset, EmptiesTheEightValuesAndNothingElse) {
               platform::RegistryValue(u"www.zorbi.co.il"_s));
 }
 
-TEST(StoredLogin, DeletingTheKeyTakesItAndWhatIsBelowItAndSaysSo) {
+TEST(StoredLogin, DeletingTheKeyTakesItAndSaysSo) {
     const Shown deleted{
         u"מחיקת ערך מה - Registry"_s, u"הערך נמחק בהצלחה"_s, u"information"_s, u"ok"_s, true, true};
     const Shown absent{
@@ -132,7 +132,6 @@ TEST(StoredLogin, DeletingTheKeyTakesItAndWhatIsBelowItAndSaysSo) {
     prepareRepairs(ws);
     ws.builder()
         .registryValue(loginKey, u"User"_s, u"IDP12345"_s)
-        .registryValue(loginKey + u"\\Token"_s, u"Value"_s, u"abc"_s)
         .registryValue(settingsRoot + u"ZrbGroup\\Secure\\Servers"_s, u"Main"_s, u"10.20.1.15"_s);
     const AppRun first = ws.run(openPanel + u"click cmdDelSecure\nanswer ok\n"_s);
     ASSERT_EQ(first.status, 0) << first.transcript();
@@ -143,6 +142,30 @@ TEST(StoredLogin, DeletingTheKeyTakesItAndWhatIsBelowItAndSaysSo) {
     const AppRun again = ws.run(openPanel + u"click cmdDelSecure\nanswer ok\n"_s);
     ASSERT_EQ(again.status, 0) << again.transcript();
     EXPECT_EQ(messagesOf(again), QList<Shown>{absent});
+}
+
+// Windows 95 and 98 delete a key with what is below it; NT refuses it, and the
+// key that stays is not reported deleted.
+TEST(StoredLogin, AKeyWithSubkeysGoesOn95AndStaysOnNt) {
+    for (const int platformId : {1, 2}) {
+        AppWorkstation ws;
+        prepareRepairs(ws);
+        ws.builder()
+            .platformId(platformId)
+            .registryValue(loginKey, u"User"_s, u"IDP12345"_s)
+            .registryValue(loginKey + u"\\Token"_s, u"Value"_s, u"abc"_s);
+        const AppRun run = ws.run(openPanel + u"click cmdDelSecure\nanswer ok\n"_s);
+        ASSERT_EQ(run.status, 0) << run.transcript();
+        ASSERT_EQ(run.messages().size(), 1) << run.transcript();
+        const Shown shown = Shown::of(run.messages()[0]);
+        if (platformId == 1) {
+            EXPECT_EQ(shown.text, u"הערך נמחק בהצלחה"_s);
+            EXPECT_FALSE(ws.platform().registryKeyExists(loginKey + u"\\Token"_s));
+        } else {
+            EXPECT_TRUE(shown.text.startsWith(loginKey + u": "_s)) << shown.text.toStdString();
+            EXPECT_TRUE(ws.platform().registryKeyExists(loginKey + u"\\Token"_s));
+        }
+    }
 }
 
 // A registry this user may not change: each command says what it could not

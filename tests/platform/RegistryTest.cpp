@@ -88,7 +88,22 @@ TEST_F(Registry, SubkeysComeInCaseInsensitiveOrder) {
     EXPECT_TRUE(platform->registrySubkeys(base + u"\\none"_s).isEmpty());
 }
 
-TEST_F(Registry, DeletingAKeyTakesEverythingBelowIt) {
+TEST_F(Registry, OnNtAKeyWithSubkeysIsNotDeleted) {
+    ASSERT_EQ(platform->platformId(), 2);
+    ASSERT_TRUE(platform->setRegistryValue(javaKey + u"\\1.4"_s, u"JavaHome"_s, u"x"_s));
+    const auto refused = platform->deleteRegistryKey(uR"(HKEY_LOCAL_MACHINE\SOFTWARE\JavaSoft)"_s);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.code, 5);
+    EXPECT_TRUE(ws.reopen()->registryKeyExists(javaKey + u"\\1.4"_s));
+    ASSERT_TRUE(platform->deleteRegistryKey(javaKey + u"\\1.4"_s)) << "a key of values alone goes";
+    EXPECT_FALSE(ws.reopen()->registryKeyExists(javaKey + u"\\1.4"_s));
+    EXPECT_TRUE(platform->registryKeyExists(javaKey));
+}
+
+TEST_F(Registry, On95AndDeletingAKeyTakesEverythingBelowIt) {
+    ws.builder().platformId(1);
+    platform = ws.open();
+    ASSERT_TRUE(platform);
     ASSERT_TRUE(platform->setRegistryValue(javaKey + u"\\1.4"_s, u"JavaHome"_s, u"x"_s));
     ASSERT_TRUE(platform->setRegistryValue(javaKey + u"\\1.4\\Deep"_s, u"v"_s, quint32(1)));
     ASSERT_TRUE(platform->setRegistryValue(uR"(HKEY_LOCAL_MACHINE\SOFTWARE\Other)"_s, u"v"_s, u"kept"_s));
