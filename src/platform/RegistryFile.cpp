@@ -218,8 +218,7 @@ private:
             // line is written after the value next time.
             while (raw.lines.last().endsWith(u'\\') && continuesList(number_ + 1))
                 raw.lines.append(lines_.at(++number_).trimmed());
-            while (raw.lines.last().endsWith(u'\\'))
-                raw.lines.last().chop(1);
+            endList(raw.lines);
             if (raw.lines.first().startsWith(u"hex(1):", Qt::CaseInsensitive)) {
                 QString list = raw.lines.join(QString());
                 list.remove(u'\\');
@@ -230,6 +229,20 @@ private:
         }
         fail(u"unknown value '%1'"_s.arg(rest));
         return std::nullopt;
+    }
+
+    // Drops the dangling backslashes at the list's end, with the blanks
+    // before them and a last line they leave empty: lines are read trimmed,
+    // so what stayed would read back otherwise than it is written.
+    static void endList(QStringList& lines) {
+        for (;;) {
+            QString& last = lines.last();
+            while (!last.isEmpty() && (last.endsWith(u'\\') || last.back().isSpace()))
+                last.chop(1);
+            if (!last.isEmpty() || lines.size() == 1)
+                return;
+            lines.removeLast();
+        }
     }
 
     // A continuation line holds more of the list; a line that begins a key,

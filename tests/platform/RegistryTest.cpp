@@ -215,6 +215,8 @@ TEST(RegistryFileFormat, HostileValuesSurviveAWriteAndARead) {
         "\"a\"=hex:01,\\\r\n\"b\"=\"kept\"\r\n",         // ... just before the next value
         "\"a\"=hex:01,\\\r\n\r\n",                       // ... before a blank line
         "\"a\"=hex(2):41,00,\\\\\r\n",                   // two backslashes
+        "\"a\"=hex:01, \f\\",                            // blanks before a continuation at the end
+        "\"a\"=hex:01,\\\r\n  \\\r\n",                   // a continuation line of a backslash alone
         "\"s\"=hex(1):00,d8,41,00,00,00\r\n",            // an unpaired surrogate
         "\"s\"=hex(1):41,00,00,dc\r\n",                  // ... a trailing one
     };
