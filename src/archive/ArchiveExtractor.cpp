@@ -24,6 +24,11 @@ namespace zorbiut::archive {
 
 namespace {
 
+// Byte counts from a damaged directory may be anything: sums stop at the top.
+qint64 saturatedSum(qint64 a, qint64 b) {
+    return b > std::numeric_limits<qint64>::max() - a ? std::numeric_limits<qint64>::max() : a + b;
+}
+
 class ExtractionRun {
 public:
     ExtractionRun(platform::Platform& platform, const UnzipOptions& options, const UnzipCallbacks& callbacks)
@@ -48,6 +53,7 @@ public:
         }
         if (writes && !fitsTheTarget(zip_uint64_t(count)))
             return report_.result();
+        startProgress(zip_uint64_t(count));
         EntryOpener opener(archive_.get(), callbacks_, report_);
         opener_ = &opener;
         for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
@@ -95,17 +101,7 @@ private:
         const auto available = target_.freeBytes();
         if (!available)
             return true;
-        quint64 needed = 0;
-        for (zip_uint64_t index = 0; index < count; ++index) {
-            zip_stat_t stat;
-            zip_stat_init(&stat);
-            if (zip_stat_index(archive_.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-                continue;
-            needed = stat.size > std::numeric_limits<quint64>::max() - needed
-                         ? std::numeric_limits<quint64>::max()
-                         : needed + stat.size;
-        }
-        zip_error_clear(archive_.get());
+        const quint64 needed = declaredBytes(count);
         if (needed <= quint64(*available))
             return true;
         report_.say(u"error:  not enough free space on the target drive for "_s + options_.archive +
@@ -113,6 +109,35 @@ private:
                     u" has "_s + QString::number(*available) + u" bytes free"_s);
         report_.fail(UnzipResult::WriteFailed);
         return false;
+    }
+
+    // What the entries say they unpack to, from the archive's directory
+    // alone; a sum past the largest number stays there.
+    quint64 declaredBytes(zip_uint64_t count) {
+        quint64 total = 0;
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (zip_stat_index(archive_.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+                continue;
+            total = stat.size > std::numeric_limits<quint64>::max() - total
+                        ? std::numeric_limits<quint64>::max()
+                        : total + stat.size;
+        }
+        zip_error_clear(archive_.get());
+        return total;
+    }
+
+    // The progress callback counts in signed bytes.
+    void startProgress(zip_uint64_t count) {
+        if (callbacks_.progress)
+            progressTotal_ =
+                qint64(std::min<quint64>(declaredBytes(count), std::numeric_limits<qint64>::max()));
+    }
+
+    void tellProgress(const QString& name, qint64 bytesDone) {
+        if (callbacks_.progress)
+            callbacks_.progress(name, std::min(bytesDone, progressTotal_), progressTotal_);
     }
 
     void showComment() {
@@ -133,8 +158,15 @@ private:
             return true;
         }
         const QString& name = *decodedName;
-        if (callbacks_.service &&
-            callbacks_.service(name, (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0)) {
+        const qint64 size =
+            (stat.valid & ZIP_STAT_SIZE)
+                ? qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()))
+                : 0;
+        const qint64 bytesBefore = bytesBefore_;
+        // Whatever becomes of this entry, the next one starts after it.
+        bytesBefore_ = saturatedSum(bytesBefore_, size);
+        tellProgress(name, bytesBefore);
+        if (callbacks_.service && callbacks_.service(name, size)) {
             report_.say(u"unzip:  stopped at the caller's request"_s);
             report_.fail(UnzipResult::Aborted);
             return false;
@@ -149,7 +181,7 @@ private:
         } else if (options_.writeToStdOut) {
             printEntry(index, stat, name);
         } else {
-            writeEntry(index, stat, name);
+            writeEntry(index, stat, name, bytesBefore);
         }
         return true;
     }
@@ -194,7 +226,7 @@ private:
             report_.progress(u"   creating: "_s + target_.below(path.parts) + u'\\');
     }
 
-    void writeEntry(zip_uint64_t index, const zip_stat_t& stat, const QString& name) {
+    void writeEntry(zip_uint64_t index, const zip_stat_t& stat, const QString& name, qint64 bytesBefore) {
         const EntryPath path = safeEntryPath(name, options_.spaceToUnderscore);
         if (path.refused()) {
             target_.refuse(name, path.refusal);
@@ -226,9 +258,14 @@ private:
             return;
         const bool stored = (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE;
         report_.progress((stored ? u" extracting: "_s : u"  inflating: "_s) + file);
+        std::function<void(qint64)> piecesRead;
+        if (callbacks_.progress)
+            piecesRead = [this, &name, bytesBefore](qint64 read) {
+                tellProgress(name, saturatedSum(bytesBefore, read));
+            };
         const WriteOutcome written =
             writeEntryToHostFile(entry.get(), host, options_.convertLineEnds, modified,
-                                 (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : -1);
+                                 (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : -1, piecesRead);
         if (written.ok) {
             target_.made(host);
             ++extracted_;
@@ -260,6 +297,8 @@ private:
     OverwritePolicy policy_;
     libzip::Archive archive_;
     EntryOpener* opener_ = nullptr;
+    qint64 progressTotal_ = 0;
+    qint64 bytesBefore_ = 0;
     int extracted_ = 0;
     int failed_ = 0;
 };

@@ -40,6 +40,7 @@ int CGUnzipFiles::unzip(const QString& zipFile, const QString& folder) {
     callbacks.password = [this](const QString&) { return askPassword(prompts_, state_.skipPassword); };
     callbacks.message = [this](const ListedEntry& entry) { state_.list(entry, verbose()); };
     callbacks.service = [](const QString&, qint64) { return 0; };
+    callbacks.progress = progress_;
     return extractArchive(platform_, options, callbacks);
 }
 

@@ -54,6 +54,10 @@ public:
     // Empty: the current folder.
     const QString& extractDir() const { return extractDir_; }
     void setExtractDir(const QString& value) { extractDir_ = value; }
+    // Told before each entry how far the run has come (see UnzipCallbacks::progress).
+    void setProgressHandler(std::function<void(const QString&, qint64, qint64)> handler) {
+        progress_ = std::move(handler);
+    }
 
     // Extracts (or tests, or lists) the archive. A non-empty argument replaces
     // ZipFileName or ExtractDir first. Answers 0 on success, otherwise an
@@ -85,6 +89,7 @@ private:
     int privilege_ = 0;
     QString zipFileName_;
     QString extractDir_;
+    std::function<void(const QString&, qint64, qint64)> progress_;
     UnzipRunState state_;
 };
 

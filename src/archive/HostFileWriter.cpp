@@ -22,7 +22,8 @@ void stampModified(const QString& hostFile, const QDateTime& modified) {
 } // namespace
 
 WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bool convertLineEnds,
-                                  const QDateTime& modified, qint64 declaredSize) {
+                                  const QDateTime& modified, qint64 declaredSize,
+                                  const std::function<void(qint64 bytesRead)>& piecesRead) {
     platform::HostFileReplacement out(hostFile);
     if (!out.open())
         return {false, false, 0, out.error()};
@@ -40,9 +41,10 @@ WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bo
         if (firstPiece && convertLineEnds && !piece.contains('\0'))
             converter.emplace();
         firstPiece = false;
-        if (converter)
-            return out.write(converter->convert(piece));
-        return out.write(piece);
+        const bool wrote = converter ? out.write(converter->convert(piece)) : out.write(piece);
+        if (wrote && piecesRead)
+            piecesRead(produced);
+        return wrote;
     });
     if (oversized)
         return {false, true, ZIP_ER_INCONS,

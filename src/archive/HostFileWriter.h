@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <zip.h>
 
 namespace zorbiut::archive {
@@ -20,8 +21,10 @@ struct WriteOutcome {
 // whole entry has been read and its CRC checked, so a damaged entry never
 // replaces or half-writes a file. An entry that gives more bytes than its
 // declared size (when known, >= 0) is damaged. Text entries (no NUL byte in
-// the first piece) get CR LF line ends when asked.
+// the first piece) get CR LF line ends when asked. The optional piecesRead
+// is told how many of the entry's bytes have been read so far.
 WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bool convertLineEnds,
-                                  const QDateTime& modified, qint64 declaredSize);
+                                  const QDateTime& modified, qint64 declaredSize,
+                                  const std::function<void(qint64 bytesRead)>& piecesRead = {});
 
 } // namespace zorbiut::archive

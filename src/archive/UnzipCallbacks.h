@@ -39,6 +39,10 @@ struct UnzipCallbacks {
     std::function<void(const ListedEntry& entry)> message;
     // Before each entry: 0 continues, anything else stops the run.
     std::function<int(const QString& entryName, qint64 size)> service;
+    // How far the run has come, in unpacked bytes as the archive declares
+    // them: told as each entry starts and after each piece of it is read.
+    // Entries that are skipped count as done, so the share only grows.
+    std::function<void(const QString& entryName, qint64 bytesDone, qint64 totalBytes)> progress;
 };
 
 } // namespace zorbiut::archive

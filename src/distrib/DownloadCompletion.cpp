@@ -88,6 +88,14 @@ Outcome refreshAndExtract(app::Phafprm& main, const DownloadPaths& paths) {
         !kept)
         return {Outcome::Kind::PreviousEditionFailed, kept.error};
     archive::CGUnzipFiles unzipper(main.platform(), main.prompts());
+    // A large package takes a while: the technician sees which file is being
+    // opened and how much of the package is done. There is no stopping it
+    // half-way, which would leave the package folder half-filled.
+    const forms::ProgressScope progressShown(main.prompts());
+    unzipper.setProgressHandler([&main](const QString& entry, qint64 done, qint64 total) {
+        main.prompts().showProgress(
+            {QStringLiteral("השלמת ההורדה"), QStringLiteral("פותח את הקובץ: ") + entry, done, total});
+    });
     unzipper.setZipFileName(paths.archive);
     unzipper.setExtractDir(paths.packageFolder);
     // Every file lands directly in the package folder, whatever folders the

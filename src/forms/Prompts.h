@@ -9,6 +9,15 @@ enum class MessageIcon { None, Information, Question, Exclamation, Critical };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+// How far a long piece of work has come: what it is doing now and the
+// share done, in bytes or whatever unit the work counts.
+struct Progress {
+    QString title;
+    QString text;
+    qint64 done = 0;
+    qint64 total = 0;
+};
+
 struct Message {
     QString title;
     QString text;
@@ -33,6 +42,23 @@ public:
     virtual std::optional<QString> openFile(const QString& startFolder, const QString& filter = {}) = 0;
     // The busy (hourglass) pointer; nests.
     virtual void setBusy(bool busy) = 0;
+    // Long work says how far it has come. The GUI shows it in a window of
+    // its own; a run without a display shows nothing and records nothing.
+    virtual void showProgress(const Progress&) {}
+    // The work is over: the progress window goes.
+    virtual void endProgress() {}
+};
+
+// Ends the progress shown for a scope, however the work ends.
+class ProgressScope {
+public:
+    explicit ProgressScope(Prompts& prompts) : prompts_(prompts) {}
+    ~ProgressScope() { prompts_.endProgress(); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+private:
+    Prompts& prompts_;
 };
 
 // Shows the busy pointer for a scope.

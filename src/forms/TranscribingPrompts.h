@@ -32,6 +32,9 @@ public:
         return answer;
     }
     void setBusy(bool busy) override { inner_.setBusy(busy); }
+    // Progress is shown, never recorded: the transcript stays as it was.
+    void showProgress(const Progress& progress) override { inner_.showProgress(progress); }
+    void endProgress() override { inner_.endProgress(); }
 
 private:
     Prompts& inner_;

@@ -2,6 +2,7 @@
 
 #include "gui/FileFilter.h"
 #include "gui/MessageBoxes.h"
+#include "gui/ProgressWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,7 +12,18 @@ namespace zorbiut::gui {
 
 QtPrompts::QtPrompts(PathMapping paths) : paths_(std::move(paths)) {}
 
+void QtPrompts::showProgress(const forms::Progress& progress) {
+    if (!progress_)
+        progress_ = new ProgressWindow(promptParent(), progressDelayMs_, progressPaceMs_);
+    progress_->report(progress);
+}
+
+void QtPrompts::endProgress() {
+    delete progress_.data();
+}
+
 QtPrompts::~QtPrompts() {
+    endProgress();
     while (busyDepth_ > 0)
         setBusy(false);
 }

@@ -3,7 +3,11 @@
 #include "forms/Prompts.h"
 #include "gui/PathMapping.h"
 
+#include <QPointer>
+
 namespace zorbiut::gui {
+
+class ProgressWindow;
 
 // The prompts of the GUI: Qt's message box, input box and file dialogs, and
 // the wait cursor. The file dialogs show host folders and answer Windows paths.
@@ -23,6 +27,15 @@ public:
     std::optional<QString> browseFolder(const QString& prompt) override;
     std::optional<QString> openFile(const QString& startFolder, const QString& filter) override;
     void setBusy(bool busy) override;
+    void showProgress(const forms::Progress& progress) override;
+    void endProgress() override;
+    // How long work runs before its progress window shows (half a second
+    // unless told, so that quick work does not flash a window), and how often
+    // the event loop turns while it is up (every 50 ms unless told).
+    void setProgressTiming(int delayMs, int paceMs) {
+        progressDelayMs_ = delayMs;
+        progressPaceMs_ = paceMs;
+    }
 
     int busyDepth() const { return busyDepth_; }
 
@@ -34,6 +47,10 @@ private:
     PathMapping paths_;
     QString browseStart_ = QStringLiteral("C:\\");
     int busyDepth_ = 0;
+    int progressDelayMs_ = 500;
+    int progressPaceMs_ = 50;
+    // Owned here, though parented to the window it stands over.
+    QPointer<ProgressWindow> progress_;
 };
 
 } // namespace zorbiut::gui

@@ -329,6 +329,70 @@ TEST(DownloadCompletion, BusyPointerCoversTheWorkAndIsGoneBeforeTheOutcomeIsShow
     EXPECT_TRUE(host->fileExists(packageFolder + u"ZORBIPRO.EXE"_s));
 }
 
+// Records the progress told and whether its window was up when something
+// was said.
+class ProgressWatch : public PointerWatch {
+public:
+    forms::MessageAnswer message(const forms::Message& m) override {
+        progressUpAtMessage.push_back(progressUp);
+        return PointerWatch::message(m);
+    }
+    void showProgress(const forms::Progress& p) override {
+        progressUp = true;
+        shown.push_back(p);
+        busyAtProgress = std::min(busyAtProgress, busyDepth);
+    }
+    void endProgress() override { progressUp = false; }
+    std::vector<forms::Progress> shown;
+    std::vector<bool> progressUpAtMessage;
+    bool progressUp = false;
+    int busyAtProgress = 1000;
+};
+
+TEST(DownloadCompletion, ExtractionTellsEachFileAndTheShareOfBytesDoneUnderTheBusyPointer) {
+    TempWorkstation ws;
+    ws.builder()
+        .user(u"IDP12345"_s)
+        .drive('C', platform::DriveType::Fixed)
+        .file(clientFolder + u"ZORBIVER.DAT"_s, QByteArray(80, 'Z'))
+        .share(share)
+        .networkDrive('P', share)
+        .file(clientFolder + u"HAFAZA.INI"_s, parametersFile({}))
+        .file(archivePath, downloadedPackage())
+        .file(clientFolder + u"unzip32.dll"_s, "unzip library")
+        .folder(packageFolder);
+    auto host = ws.open();
+    ASSERT_TRUE(host);
+    ProgressWatch prompts;
+    forms::Session session(*host, prompts);
+    app::startProgram(session, {});
+    prompts.answer(forms::MessageAnswer::Yes);
+    prompts.answer(forms::MessageAnswer::Ok);
+    distrib::completeDownload(session.form<app::Phafprm>());
+    EXPECT_TRUE(prompts.allAnswered());
+
+    ASSERT_FALSE(prompts.shown.empty());
+    // The package's entries unpack to this many bytes; the incompressible
+    // one is read in several pieces, each told.
+    const qint64 total = 12000 + 17 + 11 + 11 + incompressible().size();
+    QStringList files;
+    for (const forms::Progress& p : prompts.shown) {
+        EXPECT_EQ(p.title, u"השלמת ההורדה"_s);
+        EXPECT_EQ(p.total, total);
+        const QString file = p.text.section(u' ', -1);
+        if (files.isEmpty() || files.last() != file)
+            files.append(file);
+    }
+    EXPECT_EQ(files, (QStringList{u"CALC1.EXE"_s, u"ZORBIVER.DAT"_s, u"BIN/ZORBIPRO.EXE"_s,
+                                  u"BIN/DEEP/ZrbCrypt.dll"_s, u"DATA.BIN"_s}));
+    EXPECT_EQ(prompts.shown.front().done, 0);
+    EXPECT_EQ(prompts.shown.back().done, total);
+    EXPECT_GT(prompts.shown.size(), 10u);
+    EXPECT_EQ(prompts.busyAtProgress, 1) << "the busy pointer stays while the progress shows";
+    EXPECT_EQ(prompts.progressUpAtMessage, (std::vector<bool>{false, false}))
+        << "the progress is gone before the outcome is said";
+}
+
 TEST(DownloadCompletion, TypeNineFolderChosenWithTheBrowserIsUpperCasedWithAFinalBackslash) {
     const struct {
         QString answer;
