@@ -11,6 +11,7 @@
 #include "archive/OverwritePolicy.h"
 #include "archive/RunReport.h"
 #include "archive/TargetFolder.h"
+#include "platform/HostFile.h"
 #include "text/CodePage.h"
 
 #include <QFile>
@@ -60,6 +61,8 @@ public:
             if (!handleEntry(index))
                 break;
         }
+        if (writes && extracted_ > 0)
+            flushExtracted();
         summarise(count);
         return report_.result();
     }
@@ -273,6 +276,15 @@ private:
             reportDamaged(name, written.error);
         } else {
             report_.say(u"error:  cannot write "_s + file + u": "_s + written.error);
+            report_.fail(UnzipResult::WriteFailed);
+        }
+    }
+
+    // The files of a package reach the disk together, once they are all
+    // written: a run that says it succeeded leaves them there.
+    void flushExtracted() {
+        if (const auto flushed = platform::flushHostFileSystem(target_.hostPath()); !flushed) {
+            report_.say(u"error:  cannot write "_s + target_.windowsPath() + u": "_s + flushed.error);
             report_.fail(UnzipResult::WriteFailed);
         }
     }

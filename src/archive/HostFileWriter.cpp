@@ -54,7 +54,7 @@ WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bo
             return {false, false, 0, out.error()};
         return {false, true, read.zipError, read.error};
     }
-    if (!out.commit())
+    if (!out.commit(platform::HostFileReplacement::Durability::WithBatch))
         return {false, false, 0, out.error()};
     stampModified(hostFile, modified);
     return {};

@@ -22,7 +22,8 @@ struct WriteOutcome {
 // replaces or half-writes a file. An entry that gives more bytes than its
 // declared size (when known, >= 0) is damaged. Text entries (no NUL byte in
 // the first piece) get CR LF line ends when asked. The optional piecesRead
-// is told how many of the entry's bytes have been read so far.
+// is told how many of the entry's bytes have been read so far. The file
+// reaches the disk with the rest of the package (flushHostFileSystem).
 WriteOutcome writeEntryToHostFile(zip_file_t* entry, const QString& hostFile, bool convertLineEnds,
                                   const QDateTime& modified, qint64 declaredSize,
                                   const std::function<void(qint64 bytesRead)>& piecesRead = {});

@@ -20,6 +20,7 @@ public:
     bool prepare(const QString& windowsFolder);
 
     const QString& windowsPath() const { return windows_; }
+    const QString& hostPath() const { return host_; }
     // The Windows path of a file or folder below the target.
     QString below(const QStringList& parts) const;
     // The host path of the same, with the spelling of names already there.

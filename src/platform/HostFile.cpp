@@ -132,10 +132,10 @@ bool HostFileReplacement::write(QByteArrayView bytes) {
     return true;
 }
 
-bool HostFileReplacement::commit() {
+bool HostFileReplacement::commit(Durability durability) {
     if (descriptor_ < 0)
         return fail(EBADF);
-    if (::fsync(descriptor_) != 0)
+    if (durability == Durability::Now && ::fsync(descriptor_) != 0)
         return fail(errno);
     const int closed = ::close(descriptor_);
     descriptor_ = -1;
@@ -145,6 +145,18 @@ bool HostFileReplacement::commit() {
         return fail(errno);
     tempPath_.clear();
     return true;
+}
+
+IoResult flushHostFileSystem(const QString& hostFolder) {
+    const int folder = ::open(QFile::encodeName(hostFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return IoResult::failure(windowsError(errno), systemReason(errno));
+    const bool flushed = ::syncfs(folder) == 0;
+    const int error = errno;
+    ::close(folder);
+    if (!flushed)
+        return IoResult::failure(windowsError(error), systemReason(error));
+    return IoResult::success();
 }
 
 bool isReplacementLeftover(const QString& fileName) {

@@ -29,9 +29,14 @@ public:
     HostFileReplacement(const HostFileReplacement&) = delete;
     HostFileReplacement& operator=(const HostFileReplacement&) = delete;
 
+    // When the new file must be on the disk: at once (a settings file), or
+    // with the rest of a batch at flushHostFileSystem (the files of a package,
+    // where one flush per file costs more than the extraction itself).
+    enum class Durability { Now, WithBatch };
+
     bool open();
     bool write(QByteArrayView bytes);
-    bool commit();
+    bool commit(Durability durability = Durability::Now);
     // The system's reason for the last failure.
     const QString& error() const { return error_; }
 
@@ -44,6 +49,10 @@ private:
     int descriptor_ = -1;
     QString error_;
 };
+
+// Puts on the disk everything written on the file system that holds the
+// host folder: the end of a batch of replacements committed WithBatch.
+IoResult flushHostFileSystem(const QString& hostFolder);
 
 // True for the name of a replacement file left behind by a crash.
 bool isReplacementLeftover(const QString& fileName);
