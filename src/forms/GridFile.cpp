@@ -1,5 +1,7 @@
 #include "forms/GridFile.h"
 
+#include "platform/ShownText.h"
+
 #include <QStringDecoder>
 
 namespace zorbiut::forms {
@@ -61,20 +63,6 @@ std::optional<QString> unescaped(QStringView field) {
         }
     }
     return out;
-}
-
-// Text from the file as a reason shows it: control characters (a NUL would
-// end the message where it is shown) stand escaped as \xNN.
-QString shown(QStringView text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            result += c;
-    }
-    return result;
 }
 
 std::optional<int> count(QStringView word) {
@@ -152,8 +140,9 @@ std::optional<GridContents> decodeGrid(const QByteArray& bytes, QString* reason)
     const QList<QStringView> lines = QStringView(text).chopped(2).split(QStringLiteral("\r\n"));
     if (lines.first() != header) {
         if (lines.first().startsWith(headerWithoutVersion))
-            return damaged(1, QStringLiteral("version %1 is not one this program reads")
-                                  .arg(shown(lines.first().mid(headerWithoutVersion.size()))));
+            return damaged(
+                1, QStringLiteral("version %1 is not one this program reads")
+                       .arg(platform::withControlsEscaped(lines.first().mid(headerWithoutVersion.size()))));
         return damaged(1, QStringLiteral("not a grid file"));
     }
     if (lines.size() < 2)

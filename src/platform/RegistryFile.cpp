@@ -1,6 +1,7 @@
 #include "platform/RegistryFile.h"
 
 #include "platform/HostFile.h"
+#include "platform/ShownText.h"
 
 #include <QStringDecoder>
 
@@ -64,20 +65,6 @@ std::optional<QString> textFromHex(const QString& hexList) {
     return text;
 }
 
-// The text of an error as it is shown: control characters from the file (a
-// NUL would end the message where it is printed) stand escaped as \xNN.
-QString withoutControls(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            result += u"\\x%1"_s.arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            result += c;
-    }
-    return result;
-}
-
 class Parser {
 public:
     Parser(QString fileName, QStringList lines) : fileName_(std::move(fileName)), lines_(std::move(lines)) {}
@@ -85,7 +72,8 @@ public:
     std::optional<RegistryTree> run(QString* error) {
         if (!parseAll()) {
             if (error)
-                *error = fileName_ + u':' + QString::number(number_ + 1) + u": "_s + withoutControls(error_);
+                *error =
+                    fileName_ + u':' + QString::number(number_ + 1) + u": "_s + withControlsEscaped(error_);
             return std::nullopt;
         }
         return std::move(tree_);

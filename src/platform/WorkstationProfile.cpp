@@ -1,6 +1,7 @@
 #include "platform/WorkstationProfile.h"
 
 #include "platform/HostFile.h"
+#include "platform/ShownText.h"
 #include "platform/WindowsPath.h"
 
 #include <QDir>
@@ -29,20 +30,6 @@ std::optional<DriveType> driveTypeFromName(const QString& name) {
         if (name.compare(entry.name, Qt::CaseInsensitive) == 0)
             return entry.type;
     return std::nullopt;
-}
-
-// Text from the file as an error shows it: control characters (a NUL would
-// end the message where it is printed) stand escaped as \xNN.
-QString shown(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            result += u"\\x%1"_s.arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            result += c;
-    }
-    return result;
 }
 
 // The meaningful part of a line: ";" starts a comment anywhere.
@@ -78,14 +65,14 @@ public:
             static const QStringList known{u"workstation"_s, u"drives"_s, u"shares"_s, u"printers"_s,
                                            u"fonts"_s};
             if (!known.contains(section_))
-                return fail(
-                    u"unknown section [%1]"_s.arg(shown(content.mid(1, content.size() - 2).trimmed())));
+                return fail(u"unknown section [%1]"_s.arg(
+                    withControlsEscaped(content.mid(1, content.size() - 2).trimmed())));
             if (section_ == u"fonts" && !profile_.fonts)
                 profile_.fonts = QStringList();
             return true;
         }
         if (section_.isEmpty())
-            return fail(u"'%1' stands outside any section"_s.arg(shown(content)));
+            return fail(u"'%1' stands outside any section"_s.arg(withControlsEscaped(content)));
         if (section_ == u"printers") {
             profile_.printers.append(content);
             return true;
@@ -96,7 +83,7 @@ public:
         }
         const qsizetype equals = content.indexOf(u'=');
         if (equals < 0)
-            return fail(u"expected 'key = value', found '%1'"_s.arg(shown(content)));
+            return fail(u"expected 'key = value', found '%1'"_s.arg(withControlsEscaped(content)));
         const QString key = content.left(equals).trimmed();
         const QString value = content.mid(equals + 1).trimmed();
         if (section_ == u"workstation")
@@ -130,7 +117,7 @@ private:
             bool ok = false;
             profile_.platformId = value.toInt(&ok);
             if (!ok || profile_.platformId < 0 || profile_.platformId > 2)
-                return fail(u"platform id '%1' is not a number 0, 1 or 2"_s.arg(shown(value)));
+                return fail(u"platform id '%1' is not a number 0, 1 or 2"_s.arg(withControlsEscaped(value)));
         } else if (name == u"program") {
             profile_.program = value;
         } else if (name == u"registry") {
@@ -140,11 +127,11 @@ private:
         } else if (name == u"today") {
             profile_.today = QDate::fromString(value, u"yyyy-MM-dd"_s);
             if (!profile_.today->isValid())
-                return fail(u"date '%1' is not YYYY-MM-DD"_s.arg(shown(value)));
+                return fail(u"date '%1' is not YYYY-MM-DD"_s.arg(withControlsEscaped(value)));
         } else if (name == u"now") {
             profile_.now = QTime::fromString(value, u"HH:mm:ss"_s);
             if (!profile_.now->isValid())
-                return fail(u"time '%1' is not HH:MM:SS"_s.arg(shown(value)));
+                return fail(u"time '%1' is not HH:MM:SS"_s.arg(withControlsEscaped(value)));
         } else if (name == u"screen") {
             const QStringList sides = value.toLower().split(u'x');
             bool okWidth = false;
@@ -153,16 +140,17 @@ private:
                 profile_.screen =
                     QSize(sides.at(0).trimmed().toInt(&okWidth), sides.at(1).trimmed().toInt(&okHeight));
             if (!okWidth || !okHeight || profile_.screen.width() <= 0 || profile_.screen.height() <= 0)
-                return fail(u"screen size '%1' is not WIDTHxHEIGHT in twips"_s.arg(shown(value)));
+                return fail(
+                    u"screen size '%1' is not WIDTHxHEIGHT in twips"_s.arg(withControlsEscaped(value)));
         } else {
-            return fail(u"unknown key '%1'"_s.arg(shown(key)));
+            return fail(u"unknown key '%1'"_s.arg(withControlsEscaped(key)));
         }
         return true;
     }
 
     bool drive(const QString& key, const QString& value) {
         if (key.size() != 1 || !key.at(0).isLetter() || key.at(0).unicode() >= 128)
-            return fail(u"'%1' is not a drive letter"_s.arg(shown(key)));
+            return fail(u"'%1' is not a drive letter"_s.arg(withControlsEscaped(key)));
         const QChar letter = key.at(0).toUpper();
         if (profile_.drives.contains(letter))
             return fail(u"drive %1 is listed twice"_s.arg(letter));
@@ -171,7 +159,7 @@ private:
         const QString target = comma < 0 ? QString() : value.mid(comma + 1).trimmed();
         const auto type = driveTypeFromName(typeName);
         if (!type)
-            return fail(u"unknown drive type '%1'"_s.arg(shown(typeName)));
+            return fail(u"unknown drive type '%1'"_s.arg(withControlsEscaped(typeName)));
         ProfileDrive drive{letter, *type, {}, {}};
         if (*type == DriveType::Network) {
             const auto remote = WindowsPath::parse(target);
@@ -187,12 +175,12 @@ private:
 
     bool share(const QString& key, const QString& value) {
         if (!isShareName(key))
-            return fail(u"'%1' is not a share such as \\\\SERVER\\SHARE"_s.arg(shown(key)));
+            return fail(u"'%1' is not a share such as \\\\SERVER\\SHARE"_s.arg(withControlsEscaped(key)));
         if (value.isEmpty())
-            return fail(u"share %1 needs a host folder"_s.arg(shown(key)));
+            return fail(u"share %1 needs a host folder"_s.arg(withControlsEscaped(key)));
         const QString name = normalizedShareName(key);
         if (profile_.findShare(name))
-            return fail(u"share %1 is listed twice"_s.arg(shown(name)));
+            return fail(u"share %1 is listed twice"_s.arg(withControlsEscaped(name)));
         profile_.shares.append(ProfileShare{name, hostFolder(value)});
         return true;
     }
