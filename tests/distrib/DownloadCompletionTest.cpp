@@ -5,7 +5,6 @@
 #include "app/Program.h"
 #include "archive/ZipBytes.h"
 #include "support/QueuedPrompts.h"
-#include "support/TempWorkstation.h"
 
 #include <QRandomGenerator>
 
@@ -302,31 +301,27 @@ public:
     int maximumBusy = 0;
 };
 
-TEST(DownloadCompletion, BusyPointerCoversTheWorkAndIsGoneBeforeTheOutcomeIsShown) {
-    TempWorkstation ws;
-    ws.builder()
-        .user(u"IDP12345"_s)
-        .drive('C', platform::DriveType::Fixed)
-        .file(clientFolder + u"ZORBIVER.DAT"_s, QByteArray(80, 'Z'))
-        .share(share)
-        .networkDrive('P', share)
-        .file(clientFolder + u"HAFAZA.INI"_s, parametersFile({}))
-        .file(archivePath, downloadedPackage())
-        .file(clientFolder + u"unzip32.dll"_s, "unzip library")
-        .folder(packageFolder);
-    auto host = ws.open();
-    ASSERT_TRUE(host);
-    PointerWatch prompts;
-    forms::Session session(*host, prompts);
+// Completes the download on the download workstation with prompts of the
+// test's own, answering yes to opening the package and ok to its outcome.
+void completeWith(AppWorkstation& ws, QueuedPrompts& prompts) {
+    downloadWorkstation(ws);
+    ws.builder().folder(packageFolder);
+    forms::Session session(ws.platform(), prompts);
     app::startProgram(session, {});
     prompts.answer(forms::MessageAnswer::Yes);
     prompts.answer(forms::MessageAnswer::Ok);
     distrib::completeDownload(session.form<app::Phafprm>());
     EXPECT_TRUE(prompts.allAnswered());
+}
+
+TEST(DownloadCompletion, BusyPointerCoversTheWorkAndIsGoneBeforeTheOutcomeIsShown) {
+    AppWorkstation ws;
+    PointerWatch prompts;
+    completeWith(ws, prompts);
     EXPECT_EQ(prompts.maximumBusy, 1);
     EXPECT_EQ(prompts.busyDepth, 0);
     EXPECT_EQ(prompts.busyAtMessage, (std::vector<int>{0, 0}));
-    EXPECT_TRUE(host->fileExists(packageFolder + u"ZORBIPRO.EXE"_s));
+    EXPECT_TRUE(ws.exists(packageFolder + u"ZORBIPRO.EXE"_s));
 }
 
 // Records the progress told and whether its window was up when something
@@ -350,26 +345,9 @@ public:
 };
 
 TEST(DownloadCompletion, ExtractionTellsEachFileAndTheShareOfBytesDoneUnderTheBusyPointer) {
-    TempWorkstation ws;
-    ws.builder()
-        .user(u"IDP12345"_s)
-        .drive('C', platform::DriveType::Fixed)
-        .file(clientFolder + u"ZORBIVER.DAT"_s, QByteArray(80, 'Z'))
-        .share(share)
-        .networkDrive('P', share)
-        .file(clientFolder + u"HAFAZA.INI"_s, parametersFile({}))
-        .file(archivePath, downloadedPackage())
-        .file(clientFolder + u"unzip32.dll"_s, "unzip library")
-        .folder(packageFolder);
-    auto host = ws.open();
-    ASSERT_TRUE(host);
+    AppWorkstation ws;
     ProgressWatch prompts;
-    forms::Session session(*host, prompts);
-    app::startProgram(session, {});
-    prompts.answer(forms::MessageAnswer::Yes);
-    prompts.answer(forms::MessageAnswer::Ok);
-    distrib::completeDownload(session.form<app::Phafprm>());
-    EXPECT_TRUE(prompts.allAnswered());
+    completeWith(ws, prompts);
 
     ASSERT_FALSE(prompts.shown.empty());
     // The package's entries unpack to this many bytes; the incompressible
