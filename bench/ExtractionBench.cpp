@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <zip.h>
 
@@ -81,6 +82,34 @@ void report(benchmark::State& state, long peakKilobytes, double cpuSeconds) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(downloadedArchive()).size());
 }
 
+// Runs the command once per iteration, after an untimed `prepare`, and
+// reports its wall time, processor time and peak memory; a run that
+// `succeeded` refuses stops the benchmark with the failure.
+void timeChildRuns(benchmark::State& state, const std::function<void()>& prepare,
+                   const std::vector<std::string>& command,
+                   const std::function<bool(const ChildRun&)>& succeeded, const char* failure) {
+    long peak = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const ChildRun run = runChild(command);
+        if (!succeeded(run)) {
+            state.SkipWithError(failure);
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakKilobytes);
+        cpu += run.cpuSeconds;
+    }
+    report(state, peak, cpu);
+}
+
+bool exitedWell(const ChildRun& run) {
+    return run.exitStatus == 0;
+}
+
 void completeDownload(benchmark::State& state) {
     BenchWorkstation& workstation = BenchWorkstation::instance();
     const QString archive = downloadedArchive();
@@ -93,26 +122,19 @@ void completeDownload(benchmark::State& state) {
     file.close();
     const QString packageFolder = workstation.hostPath(QStringLiteral("P:\\GUI\\DISTRIB"));
     const QString previousEdition = workstation.hostPath(QStringLiteral("P:\\GUI\\Distrib1"));
-    long peak = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // Nothing to keep as the previous edition: the extraction alone is measured.
-        emptyFolder(packageFolder);
-        emptyFolder(previousEdition);
-        state.ResumeTiming();
-        const ChildRun run =
-            runChild({programPath().toStdString(), "--workstation", workstation.profile().toStdString(),
-                      "--script", script.toStdString()});
-        if (run.exitStatus != 0 || QDir(packageFolder).entryList(QDir::Files).size() != entryCount) {
-            state.SkipWithError("the download was not completed");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        peak = std::max(peak, run.peakKilobytes);
-        cpu += run.cpuSeconds;
-    }
-    report(state, peak, cpu);
+    timeChildRuns(
+        state,
+        [&] {
+            // Nothing to keep as the previous edition: the extraction alone is measured.
+            emptyFolder(packageFolder);
+            emptyFolder(previousEdition);
+        },
+        {programPath().toStdString(), "--workstation", workstation.profile().toStdString(), "--script",
+         script.toStdString()},
+        [&](const ChildRun& run) {
+            return run.exitStatus == 0 && QDir(packageFolder).entryList(QDir::Files).size() == entryCount;
+        },
+        "the download was not completed");
 }
 BENCHMARK(completeDownload)
     ->Name("Extraction/CompleteDownload")
@@ -123,24 +145,11 @@ BENCHMARK(completeDownload)
 void unzipQuietly(benchmark::State& state) {
     const QString archive = downloadedArchive();
     const QString target = BenchWorkstation::instance().folder() + QStringLiteral("/unzipped");
-    long peak = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyFolder(target);
-        state.ResumeTiming();
-        // Flat, as the download is completed.
-        const ChildRun run =
-            runChild({"unzip", "-q", "-o", "-j", archive.toStdString(), "-d", target.toStdString()});
-        if (run.exitStatus != 0) {
-            state.SkipWithError("unzip failed (is Debian's unzip installed?)");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        peak = std::max(peak, run.peakKilobytes);
-        cpu += run.cpuSeconds;
-    }
-    report(state, peak, cpu);
+    // Flat, as the download is completed.
+    timeChildRuns(
+        state, [&] { emptyFolder(target); },
+        {"unzip", "-q", "-o", "-j", archive.toStdString(), "-d", target.toStdString()}, exitedWell,
+        "unzip failed (is Debian's unzip installed?)");
 }
 BENCHMARK(unzipQuietly)
     ->Name("Extraction/UnzipQ")
@@ -156,22 +165,9 @@ void copyExtracted(benchmark::State& state) {
         state.SkipWithError("run Extraction/UnzipQ first");
         return;
     }
-    long peak = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QDir(copy).removeRecursively();
-        state.ResumeTiming();
-        const ChildRun run = runChild({"cp", "-r", extracted.toStdString(), copy.toStdString()});
-        if (run.exitStatus != 0) {
-            state.SkipWithError("cp failed");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        peak = std::max(peak, run.peakKilobytes);
-        cpu += run.cpuSeconds;
-    }
-    report(state, peak, cpu);
+    timeChildRuns(
+        state, [&] { QDir(copy).removeRecursively(); },
+        {"cp", "-r", extracted.toStdString(), copy.toStdString()}, exitedWell, "cp failed");
 }
 BENCHMARK(copyExtracted)
     ->Name("Extraction/CopyR")
