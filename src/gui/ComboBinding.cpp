@@ -14,6 +14,8 @@ using forms::Property;
 ComboBinding::ComboBinding(FormView& view, forms::Control& control, QComboBox* combo)
     : ControlBinding(view, control, combo), combo_(combo) {
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for its longest entry, so that no entry shows cut.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (QLineEdit* edit = combo->lineEdit()) {
         combo->setCompleter(nullptr);
         watch(edit);

@@ -24,7 +24,8 @@ std::optional<QChar> typedKey(const QKeyEvent& event) {
 }
 
 ControlBinding::ControlBinding(FormView& view, forms::Control& control, QWidget* widget)
-    : QObject(&view), view_(view), control_(control), widget_(widget) {
+    : QObject(&view), view_(view), control_(control), widget_(widget),
+      designFillsBackground_(widget->autoFillBackground()) {
     widget->installEventFilter(this);
 }
 
@@ -65,7 +66,8 @@ void ControlBinding::applyColor() {
     const std::optional<unsigned> color = control_.color();
     if (!color) {
         widget_->setPalette(QPalette());
-        widget_->setAutoFillBackground(false);
+        // A panel that covers others is opaque by design.
+        widget_->setAutoFillBackground(designFillsBackground_);
         return;
     }
     const QColor background = QColor::fromRgb(QRgb(*color));
@@ -76,7 +78,9 @@ void ControlBinding::applyColor() {
     widget_->setAutoFillBackground(true);
 }
 
-bool ControlBinding::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        resized();
     if (!fromUser() || !widget_)
         return false;
     switch (event->type()) {

@@ -37,6 +37,8 @@ protected:
     // A key pressed in the widget; answer true to swallow it. By default the
     // window and the control see a printable key and the widget handles it.
     virtual bool keyPressed(QKeyEvent* event);
+    // The widget's size or font changed (the window was fitted to the screen).
+    virtual void resized() {}
     // True when a widget signal comes from the person, not from a model refresh.
     bool fromUser() const;
 
@@ -48,6 +50,7 @@ private:
     void focusIn(const QFocusEvent& event);
     void focusOut(const QFocusEvent& event);
     void applyColor();
+    bool designFillsBackground_;
 };
 
 // The key a person typed, as the windows see it: a printable character or a

@@ -134,6 +134,19 @@ void FormView::modelChanged(const Control& control, Property property) {
         const ApplyingModel applying(*this);
         binding->refresh(property);
     }
+    if (property == Property::Visible)
+        noteShownOrHidden();
+}
+
+void FormView::noteShownOrHidden() {
+    if (shownOrHiddenPending_)
+        return;
+    shownOrHiddenPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        shownOrHiddenPending_ = false;
+        if (!isDetached() && partsShownOrHidden)
+            partsShownOrHidden();
+    });
 }
 
 void FormView::focusMoved(Control* control) {

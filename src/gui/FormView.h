@@ -64,17 +64,24 @@ public:
     const QStringList& unboundControls() const { return unbound_; }
     QTimer* timerOf(const forms::Control& control) const { return timers_.value(&control); }
 
+    // Called once the model has shown or hidden parts of the window (several
+    // changes in one command count once), for the window to take the room
+    // they need or give it back.
+    std::function<void()> partsShownOrHidden;
+
 private:
     void bind(forms::Control& control);
     ControlBinding* createBinding(forms::Control& control, QWidget* widget);
     void modelChanged(const forms::Control& control, forms::Property property);
     void focusMoved(forms::Control* control);
     void runTimer(const forms::Control& control);
+    void noteShownOrHidden();
 
     forms::Form* form_;
     QPointer<QWidget> root_;
     Guard guard_;
     int applying_ = 0;
+    bool shownOrHiddenPending_ = false;
     QHash<const forms::Control*, ControlBinding*> bindings_;
     QHash<const QWidget*, ControlBinding*> byWidget_;
     QHash<const forms::Control*, QTimer*> timers_;

@@ -4,6 +4,7 @@
 #include "gui/FormWindows.h"
 #include "gui/GenericView.h"
 #include "gui/MessageBoxes.h"
+#include "gui/ScreenFit.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -31,6 +32,14 @@ QWidget* GuiPresenter::windowOf(const forms::Form& form) const {
 FormView* GuiPresenter::viewOf(const forms::Form& form) const {
     const auto it = shown_.find(&form);
     return it != shown_.end() ? it->second.view.data() : nullptr;
+}
+
+QSize GuiPresenter::screenSize() const {
+    if (screenSize_.isValid())
+        return screenSize_;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableSize();
+    return {1024, 768};
 }
 
 void GuiPresenter::call(const std::function<void()>& action) {
@@ -106,10 +115,11 @@ void GuiPresenter::formShown(forms::Form& form) {
     view->setLeftToRight(views_.leftToRight(form.name()));
     shown_[&form] = Shown{window, view};
 
-    QSize size = window->sizeHint();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize());
-    window->resize(size);
+    fitToScreen(*window, screenSize());
+    view->partsShownOrHidden = [this, guarded = QPointer<QWidget>(window)] {
+        if (guarded)
+            refitToScreen(*guarded, screenSize());
+    };
     window->show();
     window->raise();
     window->activateWindow();

@@ -44,6 +44,11 @@ public:
     // ends the application's event loop with status 0.
     void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
+    // The room on screen the windows are fitted to: the primary screen's,
+    // unless set (tests check the windows on several screens).
+    QSize screenSize() const;
+    void setScreenSize(QSize size) { screenSize_ = size; }
+
     // The window showing a form, and its binder; nullptr when not shown.
     QWidget* windowOf(const forms::Form& form) const;
     FormView* viewOf(const forms::Form& form) const;
@@ -72,6 +77,7 @@ private:
     std::vector<QPointer<QWidget>> retired_;
     std::vector<ModalRun*> modalRuns_;
     std::function<void()> endHandler_;
+    QSize screenSize_;
     int depth_ = 0;
     bool ended_ = false;
 };

@@ -4,6 +4,7 @@
 #include "gui/FormView.h"
 
 #include <QListWidget>
+#include <QStyle>
 
 namespace zorbiut::gui {
 
@@ -30,6 +31,7 @@ void ListBinding::refresh(Property property) {
         list_->clear();
         list_->addItems(control_.items());
         list_->setCurrentRow(control_.listIndex());
+        fitItemsAcross();
         break;
     case Property::ListIndex:
         list_->setCurrentRow(control_.listIndex());
@@ -37,6 +39,18 @@ void ListBinding::refresh(Property property) {
     default:
         ControlBinding::refresh(property);
     }
+}
+
+void ListBinding::resized() {
+    fitItemsAcross();
+}
+
+// The list is never narrower than its longest entry, with room for a scroll bar.
+void ListBinding::fitItemsAcross() {
+    const int across = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                       list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    if (list_->minimumWidth() != across)
+        list_->setMinimumWidth(across);
 }
 
 } // namespace zorbiut::gui

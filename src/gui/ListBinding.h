@@ -12,7 +12,11 @@ public:
     ListBinding(FormView& view, forms::Control& control, QListWidget* list);
     void refresh(forms::Property property) override;
 
+protected:
+    void resized() override;
+
 private:
+    void fitItemsAcross();
     QListWidget* list_;
 };
 

@@ -32,6 +32,8 @@ public:
     // A new view for the window, or nullptr when it has no design of its own.
     QWidget* create(const QString& formName) const;
     QStringList leftToRight(const QString& formName) const;
+    // The windows with a designed view, in lower case.
+    QStringList formNames() const { return creators_.keys(); }
 
 private:
     static QString key(const QString& formName) { return formName.toLower(); }

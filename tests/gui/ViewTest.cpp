@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,6 +60,34 @@ TEST_F(ViewTest, FieldsNamedLeftToRightAreLaidOutLeftToRight) {
     SampleForm& form = showMain<SampleForm>();
     EXPECT_EQ(widget<QLineEdit>(form, QStringLiteral("txtPath"))->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(widget<QLineEdit>(form, QStringLiteral("txtName"))->layoutDirection(), Qt::RightToLeft);
+}
+
+// A path longer than its field shows whole in the field's tool tip; a field
+// with a tool tip of its own keeps it, and a password never shows.
+TEST_F(ViewTest, AFieldNarrowerThanItsTextShowsTheWholeTextAsItsToolTip) {
+    SampleForm& form = showMain<SampleForm>();
+    auto* path = widget<QLineEdit>(form, QStringLiteral("txtPath"));
+    path->setFixedWidth(80);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(path->toolTip().isEmpty()) << path->toolTip().toStdString();
+
+    const QString longPath = QStringLiteral("\\\\SERVER\\SHARE\\GUI\\WIZARD\\BTL\\T102\\");
+    presenter->call([&] { form.control(QStringLiteral("txtPath")).setText(longPath); });
+    EXPECT_EQ(path->toolTip(), longPath);
+    path->setFixedWidth(2000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(path->toolTip().isEmpty());
+
+    path->setFixedWidth(80);
+    presenter->call(
+        [&] { form.control(QStringLiteral("txtPath")).setToolTip(QStringLiteral("תיקיית הפצה")); });
+    EXPECT_EQ(path->toolTip(), QStringLiteral("תיקיית הפצה"));
+
+    presenter->call([&] { form.control(QStringLiteral("txtPath")).setToolTip(QString()); });
+    path->setEchoMode(QLineEdit::Password);
+    presenter->call(
+        [&] { form.control(QStringLiteral("txtPath")).setText(longPath + QStringLiteral("SECRET")); });
+    EXPECT_TRUE(path->toolTip().isEmpty());
 }
 
 TEST_F(ViewTest, ADesignedViewBindsByObjectName) {

@@ -1,0 +1,52 @@
+#include "program/WindowTour.h"
+
+#include "app/MainWindow.h"
+#include "distrib/InstallationPaths.h"
+#include "distrib/ZorbiverLogWindow.h"
+#include "forms/UserInput.h"
+#include "runas/PSisma.h"
+#include "runas/PrmRunAs.h"
+#include "settings/Agdara.h"
+#include "text/CodePage.h"
+
+namespace zorbiut::program {
+
+namespace {
+
+template <typename Window> forms::Form& loaded(forms::Session& session) {
+    return session.form<Window>();
+}
+
+template <typename Window> WindowVisit visit(const QString& form) {
+    return {form, form, loaded<Window>};
+}
+
+forms::Form& versionLog(forms::Session& session) {
+    auto& main = session.form<app::Phafprm>();
+    const QString path = distrib::installationClientFolder(main) + QStringLiteral("ZORBIVER.LOG");
+    auto& window = session.form<distrib::frmZorbiverLog>();
+    window.showLog(path, text::decodeAnsi(main.platform().readFile(path).value_or(QByteArray())));
+    return window;
+}
+
+forms::Form& settingsPanel(forms::Session& session) {
+    auto& window = session.form<settings::frmAgdara>();
+    forms::click(window.cmdZorbiApp(0));
+    return window;
+}
+
+} // namespace
+
+const std::vector<WindowVisit>& windowTour() {
+    static const std::vector<WindowVisit> visits{
+        visit<app::Phafprm>(QStringLiteral("Phafprm")),
+        visit<settings::frmAgdara>(QStringLiteral("frmAgdara")),
+        {QStringLiteral("frmAgdara"), QStringLiteral("frmAgdara-ZorbiApp"), settingsPanel},
+        {QStringLiteral("frmZorbiverLog"), QStringLiteral("frmZorbiverLog"), versionLog},
+        visit<runas::PSisma>(QStringLiteral("PSisma")),
+        visit<runas::PrmRunAs>(QStringLiteral("PrmRunAs")),
+    };
+    return visits;
+}
+
+} // namespace zorbiut::program
