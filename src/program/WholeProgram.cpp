@@ -2,6 +2,8 @@
 
 #include "app/DemoWorkstation.h"
 #include "app/Program.h"
+#include "dialogs/DemoDialogs.h"
+#include "dialogs/SideDialogs.h"
 #include "distrib/DemoDownload.h"
 #include "distrib/DemoEditionFiles.h"
 #include "distrib/DemoRepairs.h"
@@ -22,6 +24,7 @@ void attachAllParts(forms::Session& session) {
     distrib::attachRepairs(session);
     settings::attachSettingsWindow(session);
     launcher::attachLauncher(session);
+    dialogs::attachSideDialogs(session);
     runas::attachRunAsCommand(session);
 }
 
@@ -35,11 +38,8 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
     // installation; the files that need the zip library or the platform are
     // written into the workstation afterwards.
     const std::vector<app::DemoAddition> additions{
-        distrib::addEditionDemoFiles,
-        distrib::addRepairDemo,
-        settings::addDemoSettingsFiles,
-        distrib::addUtilityDemoFiles,
-        runas::addRunAsDemo,
+        distrib::addEditionDemoFiles, distrib::addRepairDemo, settings::addDemoSettingsFiles,
+        distrib::addUtilityDemoFiles, runas::addRunAsDemo,    dialogs::addSideDialogsDemo,
     };
     const QString profile = app::writeDemoWorkstation(folder, error, additions);
     if (profile.isEmpty())

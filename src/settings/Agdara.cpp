@@ -6,6 +6,7 @@
 #include "settings/EmuSettings.h"
 #include "settings/LauncherLink.h"
 #include "settings/SettingsValues.h"
+#include "settings/SettingsWindowCommands.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,8 @@ frmAgdara::frmAgdara(forms::Session& session)
     : Form(session, QStringLiteral("frmAgdara")), controlsBuilt_(buildControls()) {
     wireEvents();
     wireCommands();
+    for (const auto& attach : session.shared<SettingsWindowCommands>().attachers)
+        attach(*this);
 }
 
 app::Phafprm& frmAgdara::mainWindow() const {
