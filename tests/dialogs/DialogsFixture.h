@@ -59,3 +59,18 @@ inline QString dumpedText(const AppRun& run, const QString& control) {
 }
 
 } // namespace zorbiut::testing
+
+namespace zorbiut::testing {
+
+// A terminal-server user's tree (its parameters and client settings) below
+// the folder, which the program is started with.
+inline void installTerminalUser(AppWorkstation& ws, const QString& userTree) {
+    ws.builder()
+        .file(userTree + QStringLiteral("GUIZORBI\\HAFAZA.INI"),
+              ansiLines({QStringLiteral("DISTRIB=P:\\GUI\\"), QStringLiteral("USERNAME=TECH01")}))
+        .file(userTree + QStringLiteral("startup\\Emu.ini"),
+              ansiLines({QStringLiteral("[Application]"),
+                         settings::emuLine(QStringLiteral("SystemPath"), userTree), QString()}));
+}
+
+} // namespace zorbiut::testing
