@@ -18,6 +18,9 @@ namespace {
 
 constexpr int designRows = 50;
 constexpr int checkColumn = 2;
+// Column widths in twips: a number with its suffix, a company's full name.
+constexpr int numberWidth = 900;
+constexpr int nameWidth = 3600;
 // The small INI files count as empty below this size.
 constexpr qint64 shortestRead = 10;
 
@@ -47,6 +50,8 @@ void Actuaria::setUpGrid() {
     Vs.setCell(0, 1, u"שם מפעל"_s);
     Vs.setCell(0, 2, u"בלי SQL\nקלט מ-Excel בלבד"_s);
     Vs.setFixedRows(1);
+    Vs.setColWidth(0, numberWidth);
+    Vs.setColWidth(1, nameWidth);
     Vs.setCheckBoxColumn(checkColumn, true);
     for (int row = 1; row < Vs.rows(); ++row)
         Vs.setChecked(row, checkColumn, false);

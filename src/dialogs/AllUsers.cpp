@@ -26,6 +26,8 @@ constexpr AllUsersKey allUsersKeys[] = {
 
 // The system's profile-string buffer, NUL included.
 constexpr int bufferSize = 500;
+// The key column in twips: the longest key with room to spare.
+constexpr int keyWidth = 1500;
 
 QString withoutTrailingBlanks(QString text) {
     while (text.endsWith(u' '))
@@ -82,6 +84,7 @@ void AllUsers::fillGrid() {
             value.truncate(end);
         Vs.addRow({key, value});
     }
+    Vs.setColWidth(0, keyWidth);
     Vs.setFixedRows(1);
     Vs.setFixedCols(1);
     Vs.setCurrentCell(1, 1);

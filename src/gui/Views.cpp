@@ -1,8 +1,11 @@
 #include "gui/Views.h"
 
+#include "views/ui_Actuaria.h"
+#include "views/ui_AllUsers.h"
 #include "views/ui_PSisma.h"
 #include "views/ui_Phafprm.h"
 #include "views/ui_PrmRunAs.h"
+#include "views/ui_Sqlhgd.h"
 #include "views/ui_frmAgdara.h"
 #include "views/ui_frmZorbiverLog.h"
 
@@ -23,6 +26,15 @@ void registerViews(ViewFactory& views) {
          QStringLiteral("TXT_PrtFile"), QStringLiteral("TXT_DistribFile"), QStringLiteral("SrvName"),
          QStringLiteral("SrvAddr"), QStringLiteral("TimeOut"), QStringLiteral("LblPath"),
          QStringLiteral("LstHlp")});
+    views.registerUi<Ui::Sqlhgd>(QStringLiteral("Sqlhgd"));
+    views.setLeftToRight(QStringLiteral("Sqlhgd"),
+                         {QStringLiteral("txtCert"), QStringLiteral("txtPort"), QStringLiteral("txtSrv"),
+                          QStringLiteral("txtURL"), QStringLiteral("txtTime")});
+    views.registerUi<Ui::AllUsers>(QStringLiteral("AllUsers"));
+    views.registerUi<Ui::Actuaria>(QStringLiteral("Actuaria"));
+    views.setLeftToRight(QStringLiteral("Actuaria"),
+                         {QStringLiteral("Txt_User"), QStringLiteral("TXT_BKUP"), QStringLiteral("TXT_HTTP"),
+                          QStringLiteral("TXT_SERVER_NAME"), QStringLiteral("TXT_COMPONENT")});
     views.setLeftToRight(QStringLiteral("Phafprm"),
                          {QStringLiteral("TXT_USERNAME"),    QStringLiteral("TXT_DISTRIB"),
                           QStringLiteral("TXT_TrnPath"),     QStringLiteral("TXT_ZRBGROUP"),
