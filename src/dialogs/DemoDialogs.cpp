@@ -12,7 +12,8 @@ namespace zorbiut::dialogs {
 namespace {
 
 const QString client = u"C:\\ZRBGROUP\\GUIZORBI\\"_s;
-const QString terminalUser = u"C:\\ZRBTSR\\TECH01\\"_s;
+// The terminal-server user whose parameters the utilities' demo holds.
+const QString terminalUser = u"C:\\ZRBTSR\\USER1\\"_s;
 
 QByteArray ansi(const QStringList& lines) {
     return text::encodeAnsi(text::joinLines(lines));
@@ -33,13 +34,10 @@ void addActuarialModule(platform::WorkstationBuilder& builder) {
               ansi({u"HTTP=https"_s, u"INTERNET=portal.zorbi.co.il"_s, u"SERVERCO=testim/upfiles2.asp"_s}));
 }
 
-// A user's tree on a terminal server: its own parameters and settings, and
-// the server's AllUsers.ini with a key of the client system's besides the
-// five the window shows.
+// The terminal-server user's client settings, and the server's AllUsers.ini
+// with a key of the client system's besides the five the window shows.
 void addTerminalServer(platform::WorkstationBuilder& builder) {
     builder
-        .file(terminalUser + u"GUIZORBI\\HAFAZA.INI"_s,
-              ansi({u"DISTRIB=P:\\GUI\\"_s, u"USERNAME=TECH01"_s, u"ZRBGROUP=C:\\"_s}))
         .file(terminalUser + u"startup\\Emu.ini"_s,
               ansi({u"[Application]"_s, settings::emuLine(u"SystemPath"_s, terminalUser),
                     settings::emuLine(u"Emu_Sql"_s, u"1"_s), QString()}))

@@ -135,7 +135,7 @@ TEST_F(SideDialogsView, TheActuarialSetupShowsTheDemoCompanies) {
 }
 
 TEST_F(SideDialogsView, TheAllUsersSettingsOfTheDemoTerminalServer) {
-    start(u"C:\\ZRBTSR\\TECH01"_s);
+    start(u"C:\\ZRBTSR\\USER1"_s);
     openFromSettings(u"cmdAllUsers"_s, u"cmdBitul"_s, [](QDialog& window) {
         EXPECT_EQ(window.windowTitle(), u"הגדרות לכל המשתמשים"_s);
         auto* grid = window.findChild<QTableWidget*>(u"Vs"_s);
