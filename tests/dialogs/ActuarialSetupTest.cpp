@@ -154,3 +154,19 @@ TEST(ActuarialSetup, TheNameColumnSwitchesTheKeyboardToHebrew) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ActuarialSetup, AListLongerThanTheGridLoadsAndIsWrittenBackWhole) {
+    AppWorkstation ws;
+    install(ws);
+    QStringList companies;
+    for (int number = 1; number <= 60; ++number)
+        companies << u"%1 מפעל %2"_s.arg(number, 4, 10, QChar(u'0')).arg(number);
+    ws.builder().file(clientFolder + u"MIFALIM.DAT"_s, ansiLines(companies));
+    const AppRun run = inSettings(ws, openActuarial + u"click Cmd_Ishur\nanswer ok\nclick cmdBitul\n"_s);
+    EXPECT_EQ(run.messageTexts(), QStringList{saved});
+    EXPECT_EQ(linesOf(ws, clientFolder + u"MIFALIM.DAT"_s), companies);
+}
+
+} // namespace
