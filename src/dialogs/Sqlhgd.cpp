@@ -5,6 +5,7 @@
 #include "dialogs/KeyboardLanguage.h"
 #include "dialogs/SqlFile.h"
 #include "dialogs/SqlServers.h"
+#include "settings/Agdara.h"
 #include "settings/FormDesign.h"
 #include "settings/SettingsValues.h"
 #include "text/TextFile.h"
@@ -71,6 +72,8 @@ void Sqlhgd::showCertificate(bool shown) {
 }
 
 void Sqlhgd::load() {
+    // The client root is the one the client settings window formed when it opened.
+    session().form<settings::frmAgdara>();
     folder = session().shared<settings::SettingsValues>().clientRoot + u"GuiZorbi\\"_s;
     const QString path = folder + QString::fromUtf16(sqlFileName);
     if (!isPresent(platform(), path)) {

@@ -1,6 +1,9 @@
 #include "program/WindowTour.h"
 
 #include "app/MainWindow.h"
+#include "dialogs/Actuaria.h"
+#include "dialogs/AllUsers.h"
+#include "dialogs/Sqlhgd.h"
 #include "distrib/InstallationPaths.h"
 #include "distrib/ZorbiverLogWindow.h"
 #include "forms/UserInput.h"
@@ -43,6 +46,9 @@ const std::vector<WindowVisit>& windowTour() {
         visit<settings::frmAgdara>(QStringLiteral("frmAgdara")),
         {QStringLiteral("frmAgdara"), QStringLiteral("frmAgdara-ZorbiApp"), settingsPanel},
         {QStringLiteral("frmZorbiverLog"), QStringLiteral("frmZorbiverLog"), versionLog},
+        visit<dialogs::Sqlhgd>(QStringLiteral("Sqlhgd")),
+        visit<dialogs::AllUsers>(QStringLiteral("AllUsers")),
+        visit<dialogs::Actuaria>(QStringLiteral("Actuaria")),
         visit<runas::PSisma>(QStringLiteral("PSisma")),
         visit<runas::PrmRunAs>(QStringLiteral("PrmRunAs")),
     };
