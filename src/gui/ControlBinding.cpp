@@ -37,7 +37,7 @@ void ControlBinding::refreshAll() {
     for (const Property property :
          {Property::Items, Property::Text, Property::Caption, Property::ListIndex, Property::Value,
           Property::Cells, Property::CurrentCell, Property::Editing, Property::Visible, Property::Enabled,
-          Property::ToolTip, Property::Color})
+          Property::ToolTip, Property::Color, Property::Geometry})
         refresh(property);
 }
 
@@ -56,6 +56,9 @@ void ControlBinding::refresh(Property property) {
         break;
     case Property::Color:
         applyColor();
+        break;
+    case Property::Geometry:
+        applyGeometry();
         break;
     default:
         break;
@@ -76,6 +79,17 @@ void ControlBinding::applyColor() {
         palette.setColor(role, background);
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
+}
+
+void ControlBinding::applyGeometry() {
+    // Only widgets the design places by hand follow the window's twips;
+    // the rest sit in layouts.
+    if (!widget_->property("twipsPlaced").toBool())
+        return;
+    const double pixelsPerTwip = widget_->logicalDpiX() / 1440.0;
+    const auto pixels = [pixelsPerTwip](int twips) { return int(twips * pixelsPerTwip + 0.5); };
+    widget_->setGeometry(pixels(control_.left()), pixels(control_.top()), pixels(control_.width()),
+                         pixels(control_.height()));
 }
 
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {

@@ -50,6 +50,7 @@ private:
     void focusIn(const QFocusEvent& event);
     void focusOut(const QFocusEvent& event);
     void applyColor();
+    void applyGeometry();
     bool designFillsBackground_;
 };
 

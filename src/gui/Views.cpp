@@ -7,6 +7,7 @@
 #include "views/ui_PrmRunAs.h"
 #include "views/ui_Sqlhgd.h"
 #include "views/ui_frmAgdara.h"
+#include "views/ui_frmAgdara2.h"
 #include "views/ui_frmZorbiverLog.h"
 
 namespace zorbiut::gui {
@@ -35,6 +36,13 @@ void registerViews(ViewFactory& views) {
     views.setLeftToRight(QStringLiteral("Actuaria"),
                          {QStringLiteral("Txt_User"), QStringLiteral("TXT_BKUP"), QStringLiteral("TXT_HTTP"),
                           QStringLiteral("TXT_SERVER_NAME"), QStringLiteral("TXT_COMPONENT")});
+    views.registerUi<Ui::frmAgdara2>(QStringLiteral("frmAgdara2"));
+    views.setLeftToRight(
+        QStringLiteral("frmAgdara2"),
+        {QStringLiteral("txtUseModem"), QStringLiteral("txtUserConn"), QStringLiteral("txtPassConn"),
+         QStringLiteral("txtRouteFix"), QStringLiteral("txtNumOfPing"), QStringLiteral("txtJavaURL"),
+         QStringLiteral("txtSunPath"), QStringLiteral("txtSunParam"), QStringLiteral("Txt_PardoDB"),
+         QStringLiteral("Confirm_Change"), QStringLiteral("TxtZorbiApp")});
     views.setLeftToRight(QStringLiteral("Phafprm"),
                          {QStringLiteral("TXT_USERNAME"),    QStringLiteral("TXT_DISTRIB"),
                           QStringLiteral("TXT_TrnPath"),     QStringLiteral("TXT_ZRBGROUP"),

@@ -30,13 +30,31 @@ public:
     forms::Control& cmdIshur = named(u"cmdIshur");
     forms::Control& cmdBitul = named(u"cmdBitul");
     forms::Control& cmbVPN = named(u"cmbVPN");
+    forms::Control& cmbVPNConnection = named(u"cmbVPNConnection");
     forms::Control& cmbJavaProvider = named(u"cmbJavaProvider");
+    forms::Control& cmbDisconnModem = named(u"cmbDisconnModem");
+    forms::Control& cmbSavePass = named(u"cmbSavePass");
+    forms::Control& txtUseModem = named(u"txtUseModem");
+    forms::Control& txtJavaURL = named(u"txtJavaURL");
+    forms::Control& Txt_PardoDB = named(u"Txt_PardoDB");
+    forms::Control& ZorbiAppBut(int index) const { return control(QStringLiteral("ZorbiAppBut"), index); }
+    forms::Control& TxtZorbiApp(int index) const { return control(QStringLiteral("TxtZorbiApp"), index); }
+    forms::Control& cmdClose(int index) const { return control(QStringLiteral("cmdClose"), index); }
 
     // Set while the window loads and while it saves.
     bool busy = false;
+    // The folder the Pardo 2000 files belong in; ends in "\".
+    QString pardoFolder;
 
     settings::frmAgdara& settingsWindow() const;
     settings::SettingsValues& values() const;
+    platform::Platform& platform() const { return session().platform(); }
+    forms::Prompts& prompts() const { return session().prompts(); }
+
+    // --- commands of the window's shell
+    void Confirm();
+    void Cancel();
+    void CloseWithoutConfirming(int index);
 
 protected:
     void load() override;

@@ -1,4 +1,5 @@
 #include "launcher/Agdara2.h"
+#include "launcher/AppButtons.h"
 #include "settings/FormDesign.h"
 #include "settings/SiteAddresses.h"
 
@@ -21,6 +22,14 @@ constexpr char16_t payslip[] = u"FrameTlush";
 constexpr char16_t modem[] = u"FramePrj33";
 constexpr char16_t pardo[] = u"FramePardo2000";
 constexpr char16_t buttons[] = u"FrmZorbiApp";
+// Inside the modem panel: the VPN settings, and the Java provider's frame.
+constexpr char16_t vpn[] = u"pnlJava2";
+constexpr char16_t java[] = u"FrameJava";
+
+// A launcher button and the order box under it, in twips.
+constexpr int buttonSide = 480;
+constexpr int boxGap = 15;
+constexpr int boxHeight = 210;
 
 // Slots after the client settings window's 34 fields.
 constexpr int firstSlot = 34;
@@ -38,23 +47,22 @@ const BoundFieldDesign boundFieldDesigns[] = {
     {Combo, u"cmbDoRefresh", u"Emulation", u"DoRefresh", u"0", u"ביצוע רענון", modem},
     {Combo, u"cmbHebOrEng", u"Emulation", u"HebOrEng", u"HEB", u"שפה", modem},
     {Combo, u"cmbVPN", u"Emulation", u"VPN", u"False", u"סוג ה - VPN", modem},
-    {Combo, u"cmbVPNConnection", u"Emulation", u"VPNConnection", u"", u"חיבור VPN", modem},
-    {Combo, u"cmbTimeToLoad", u"Emulation", u"VPNTimeToLoad", u"10", u"זמן המתנה בשניות", modem},
+    {Combo, u"cmbVPNConnection", u"Emulation", u"VPNConnection", u"", u"חיבור VPN", vpn},
+    {Combo, u"cmbTimeToLoad", u"Emulation", u"VPNTimeToLoad", u"10", u"זמן המתנה בשניות", vpn},
     {Combo, u"cmbJavaProvider", u"Emulation", u"JavaProvider", u"Microsoft", u"ספק", modem},
-    {Combo, u"cmbFixJavaFile", u"Emulation", u"FixJavaFile", u"True", u"תיקון קובץ Java", modem},
-    {Text, u"txtJavaURL", u"Emulation", u"JavaURL", u"", u"URL", modem},
+    {Combo, u"cmbFixJavaFile", u"Emulation", u"FixJavaFile", u"True", u"תיקון קובץ Java", vpn},
+    {Text, u"txtJavaURL", u"Emulation", u"JavaURL", u"", u"URL", java},
     {Text, u"txtSunPath", u"Emulation", u"JavaSunPath", u"C:\\Program Files\\Java\\j2re1.4.2_04\\bin",
-     u"נתיב", modem},
+     u"נתיב", java},
     {Text, u"txtSunParam", u"Emulation", u"JavaSunParam", u"-cp pwlogin.jar;pw.jar PW pw.txt", u"פרמטרים",
-     modem},
+     java},
     {Combo, u"cmbPardo2000", u"Application", u"Pardo2000", u"0", u"פרדו 2000", pardo},
 };
 
 const ControlDesign frameDesigns[] = {
-    {Frame, payslip, u"הגדרות תלוש"},
-    {Frame, modem, u"קישור למודם - פרויקט 33"},
-    {Frame, pardo, u"פרדו 2000"},
-    {Frame, buttons, u"השער לזורבי"},
+    {Frame, payslip, u"הגדרות תלוש"}, {Frame, modem, u"קישור למודם - פרויקט 33"},
+    {Frame, pardo, u"פרדו 2000"},     {Frame, buttons, u"השער לזורבי"},
+    {Frame, vpn, u"", u"", modem},    {Frame, java, u"Microsoft", u"", modem},
 };
 
 const ControlDesign otherDesigns[] = {
@@ -79,9 +87,10 @@ const ControlDesign otherDesigns[] = {
     {Button, u"CmdCancel", u"ביטול", u"", modem, u"", 0},
     {Button, u"cmd1", u"...", u"", modem, u"", 0},
     {Button, u"cmd1", u"...", u"", modem, u"", 1},
-    {Button, u"cmd1", u"...", u"", modem, u"", 2},
+    {Button, u"cmd1", u"...", u"", java, u"", 2},
     {Button, u"cmdPing", u"ניסוי", u"", modem},
-    {Button, u"CmdJavaTry", u"לתחנה JAVA הורדת", u"", modem},
+    {Label, u"Label13", u"URL", u"", java},
+    {Button, u"CmdJavaTry", u"לתחנה JAVA הורדת", u"", java},
     {Button, u"cmdClose", u"סגירה ללא אישור==>>", u"", modem, u"", 1},
 
     {Label, u"lblPardoDB", u"כונן מסד הנתונים", u"", pardo},
@@ -103,13 +112,16 @@ bool frmAgdara2::buildControls() {
     settings::addControls(*this, frameDesigns);
     settings::addBoundFields(*this, boundFieldDesigns, firstSlot);
     settings::addControls(*this, otherDesigns);
-    for (int place = 1; place <= 10; ++place) {
+    for (int place = 1; place <= launcherPlaces; ++place) {
         forms::Control& button = add(ControlKind::CommandButton, u"ZorbiAppBut"_s, place);
         button.setContainer(QString::fromUtf16(buttons));
         button.setTabIndex(settings::unboundTabStart + int(controls().size()));
+        const QPoint corner = gridPlace(place);
+        button.setGeometry(corner.x(), corner.y(), buttonSide, buttonSide);
         forms::Control& order = add(ControlKind::TextBox, u"TxtZorbiApp"_s, place);
         order.setContainer(QString::fromUtf16(buttons));
         order.setTabIndex(settings::unboundTabStart + int(controls().size()));
+        order.setGeometry(corner.x(), corner.y() + buttonSide + boxGap, buttonSide, boxHeight);
         order.setText(QString::number(place));
     }
 
@@ -142,8 +154,12 @@ bool frmAgdara2::buildControls() {
     settings::setItems(*this, u"ComboMonochrome"_s, {u"שחור לבן"_s, u"לפי צבע מסך"_s});
     settings::setItems(*this, u"ComboOrient"_s, {u"אורך"_s, u"רוחב"_s});
 
-    for (const char16_t* frame : {payslip, modem, pardo, buttons})
+    // Each opening mode shows its own panel; the buttons panel is the window's own.
+    for (const char16_t* frame : {payslip, modem, pardo})
         control(QString::fromUtf16(frame)).setVisible(false);
+    // The label of the Java frame names its address or its path.
+    for (const char16_t* label : {u"lblJavaURL", u"lblSunPath"})
+        control(QString::fromUtf16(label)).setVisible(false);
     for (const char16_t* prompt : {u"Confirm_Change", u"lblConfirm", u"CmdOK", u"CmdCancel"})
         control(QString::fromUtf16(prompt), 0).setVisible(false);
     control(u"FrameTlush"_s).setGeometry(120, 120, 6000, 3600);

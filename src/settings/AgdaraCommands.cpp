@@ -3,6 +3,7 @@
 #include "settings/Agdara.h"
 #include "settings/AppSettings.h"
 #include "settings/EmuSettings.h"
+#include "settings/LauncherLink.h"
 #include "settings/ProcessLibrary.h"
 #include "settings/SettingsValues.h"
 
@@ -34,6 +35,19 @@ void frmAgdara::wireCommands() {
     control(u"cmdBitul"_s).onClick = [this] { Cancel(); };
     cmdZorbiApp(0).onClick = [this] { openPanel(); };
     cmdZorbiApp(1).onClick = [this] { closePanel(); };
+    // The launcher window opens at the panel of the button's index.
+    for (forms::Control* opener : array(u"cmdOpen"_s)) {
+        const int mode = *opener->index();
+        opener->onClick = [this, mode] {
+            values().launcherMode = mode;
+            if (const auto& link = session().shared<LauncherLink>(); link.open)
+                link.open(session());
+        };
+    }
+    control(u"Cmd_ZorbiApp"_s).onClick = [this] {
+        if (const auto& link = session().shared<LauncherLink>(); link.openButtonsPanel)
+            link.openButtonsPanel(session());
+    };
 
     // Browse buttons, by the field each fills.
     const std::pair<int, forms::Control*> folders[] = {
@@ -62,6 +76,8 @@ void frmAgdara::Confirm() {
         prompts().message({u"שינוי הגדרות"_s,
                            u"שים לב - השינוי בשדה 'ניתוק מודם' ו/או 'שמירת סיסמא' לא אושרו"_s,
                            MessageIcon::Critical, MessageButtons::Ok, true, false});
+        if (const auto& link = session().shared<LauncherLink>(); link.cancelProtectedChange)
+            link.cancelProtectedChange(session());
         shared.modemChangePending = false;
     }
     CreateProcessLib(*this);

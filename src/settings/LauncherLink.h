@@ -16,6 +16,12 @@ struct LauncherLink {
     std::function<void(forms::Session&)> unloadWindow;
     // Writes the launcher window's payslip parameters file.
     std::function<void(forms::Form&)> writePayslipParameters;
+    // Shows the launcher window modally at the panel of the opening mode.
+    std::function<void(forms::Session&)> open;
+    // Shows the launcher window with its buttons panel slid in.
+    std::function<void(forms::Session&)> openButtonsPanel;
+    // Switches back a modem change that never got its change code.
+    std::function<void(forms::Session&)> cancelProtectedChange;
 };
 
 } // namespace zorbiut::settings
