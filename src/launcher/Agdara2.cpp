@@ -1,7 +1,10 @@
 #include "launcher/Agdara2.h"
 
 #include "launcher/AppButtons.h"
+#include "launcher/Connectivity.h"
+#include "launcher/Pardo.h"
 #include "launcher/Payslip.h"
+#include "launcher/PayslipTrial.h"
 #include "launcher/ProtectedFields.h"
 #include "settings/Agdara.h"
 #include "settings/EmuSettings.h"
@@ -23,21 +26,15 @@ enum OpeningMode { PayslipMode = 0, ModemMode = 1, PardoMode = 3 };
 
 frmAgdara2::frmAgdara2(forms::Session& session)
     : Form(session, QStringLiteral("frmAgdara2")), controlsBuilt_(buildControls()) {
-    // The saver keeps or drops the VPN and Java lines by these two choices.
-    cmbVPN.onClick = [this] { values().vpnChoice = cmbVPN.listIndex(); };
-    cmbJavaProvider.onChange = [this] {
-        int provider = -1;
-        for (int i = 0; i < cmbJavaProvider.listCount() && provider < 0; ++i)
-            if (cmbJavaProvider.items().at(i).compare(cmbJavaProvider.text(), Qt::CaseInsensitive) == 0)
-                provider = i;
-        values().javaProvider = provider;
-    };
     cmdIshur.onClick = [this] { Confirm(); };
     cmdBitul.onClick = [this] { Cancel(); };
     for (int index = 0; index <= 2; ++index)
         cmdClose(index).onClick = [this, index] { CloseWithoutConfirming(index); };
+    control(u"cmdTlush"_s).onClick = [this] { runPayslipTrial(*this); };
     wireAppButtons(*this);
     wireProtectedFields(*this);
+    wireConnectivity(*this);
+    wirePardo(*this);
 }
 
 settings::frmAgdara& frmAgdara2::settingsWindow() const {
@@ -69,8 +66,10 @@ void frmAgdara2::load() {
     busy = true;
     showPanelOfMode(values().launcherMode);
     settings::OpenEmuSettings(settingsWindow(), *this);
+    showModemAccess(*this);
     Tlush(*this);
     busy = false;
+    showPardoDatabase(*this);
 }
 
 void frmAgdara2::Confirm() {

@@ -27,7 +27,8 @@ public:
     // outside them all.
     std::optional<QString> windowsPathOf(const QString& hostPath) const;
 
-    // Lets EXPLORER, NOTEPAD.EXE and ZORBIUT.EXE start something on the host.
+    // Lets EXPLORER, NOTEPAD.EXE and ZORBIUT.EXE start something on the host,
+    // and a browser opened with a web address open it in the host's browser.
     // Off unless turned on: headless runs and tests never start anything.
     void setLaunchesHostPrograms(bool launches) { launches_ = launches; }
     // How a host program is started; by default detached through QProcess.
@@ -86,6 +87,9 @@ public:
 
     int startProgram(const QString& commandLine, WindowStyle style) override;
     void activateKeyboardLayout(const QString& layout) override;
+
+    Executable findExecutable(const QString& file) const override;
+    int shellExecute(const QString& program, const QString& parameters, WindowStyle style) override;
 
 private:
     HostPlatform(WorkstationProfile profile, RegistryTree registry);

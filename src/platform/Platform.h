@@ -144,6 +144,20 @@ public:
     virtual int startProgram(const QString& commandLine, WindowStyle style) = 0;
     virtual void activateKeyboardLayout(const QString& layout) = 0;
 
+    // --- the shell
+    // The program that opens a file of the file's kind, as FindExecutable finds
+    // it: its path and a code above 32, or no path and the system's code (2 the
+    // file does not exist, 31 no program is associated with its kind).
+    struct Executable {
+        QString program;
+        int code = 0;
+    };
+    virtual Executable findExecutable(const QString& file) const = 0;
+    // Opens the program with the parameters, as ShellExecute "open" does;
+    // answers a code above 32, or the system's code (2 the program does not
+    // exist). The start is reported as any other.
+    virtual int shellExecute(const QString& program, const QString& parameters, WindowStyle style) = 0;
+
     // Told of every program start and keyboard layout (the transcript listens).
     struct Observer {
         std::function<void(const QString& commandLine, WindowStyle style, int error)> programStarted;

@@ -10,6 +10,7 @@
 #include "distrib/DemoUtilities.h"
 #include "distrib/MaintenanceCommands.h"
 #include "distrib/Repairs.h"
+#include "launcher/DemoLauncher.h"
 #include "launcher/Launcher.h"
 #include "platform/HostPlatform.h"
 #include "runas/DemoRunAs.h"
@@ -38,8 +39,9 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
     // installation; the files that need the zip library or the platform are
     // written into the workstation afterwards.
     const std::vector<app::DemoAddition> additions{
-        distrib::addEditionDemoFiles, distrib::addRepairDemo, settings::addDemoSettingsFiles,
-        distrib::addUtilityDemoFiles, runas::addRunAsDemo,    dialogs::addSideDialogsDemo,
+        distrib::addEditionDemoFiles, distrib::addRepairDemo,       settings::addDemoSettingsFiles,
+        launcher::addLauncherDemo,    distrib::addUtilityDemoFiles, runas::addRunAsDemo,
+        dialogs::addSideDialogsDemo,
     };
     const QString profile = app::writeDemoWorkstation(folder, error, additions);
     if (profile.isEmpty())

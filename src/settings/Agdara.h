@@ -61,6 +61,10 @@ public:
     platform::Platform& platform() const { return session().platform(); }
     forms::Prompts& prompts() const { return session().prompts(); }
 
+    // The pickers that fill a path field; the launcher window's use them too.
+    void BrowseFolderInto(forms::Control& field);
+    void BrowseFileInto(forms::Control& field);
+
 protected:
     void load() override;
     void unloaded() override;
@@ -71,8 +75,6 @@ protected:
     void Cancel();
     void openPanel();
     void closePanel();
-    void BrowseFolderInto(forms::Control& field);
-    void BrowseFileInto(forms::Control& field);
 
 private:
     bool buildControls();
