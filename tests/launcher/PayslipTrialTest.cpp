@@ -75,4 +75,14 @@ TEST_F(PayslipTrial, AMissingProgramIsSaidAndNothingIsWrittenOrStarted) {
     EXPECT_FALSE(ws.exists(trialFile));
 }
 
+TEST_F(PayslipTrial, ConfirmingTheWindowRewritesTheParametersByteForByte) {
+    const AppRun run = ws.run(u"click CMD_EMU_INI\nclick cmdOpen(0)\nselect ComboOrient 0\nclick cmdIshur\n"
+                              u"answer ok\nclick cmdBitul\n"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    EXPECT_EQ(ws.bytes(client + u"tlus\\tlus.ini"_s),
+              QByteArray("TRACE     = 1\r\nDevice    = \r\nPicture   = 0\r\nQuality   = 4\r\n"
+                         "Monochrome= B&W\r\nOrient    = 0\r\n"));
+    EXPECT_FALSE(ws.exists(client + u"tlus\\iniTlusTEMP.ini"_s));
+}
+
 } // namespace

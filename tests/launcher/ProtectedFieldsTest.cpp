@@ -115,4 +115,14 @@ TEST_F(ProtectedFields, TheSettingsWindowsConfirmUndoesAChangeLeftByTheTitleBar)
     EXPECT_EQ(launcherWindow().cmbDisconnModem.listIndex(), 0);
 }
 
+TEST_F(ProtectedFields, ClosingThePanelWithAChangePendingSaysSoAndSwitchesItBack) {
+    disconnect().setListIndex(1);
+    prompts.answer(forms::MessageAnswer::Ok);
+    launcherWindow().cmdClose(1).fireClick();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, forms::MessageIcon::Critical);
+    EXPECT_FALSE(values().modemChangePending);
+    EXPECT_FALSE(session().isLoaded<launcher::frmAgdara2>());
+}
+
 } // namespace
