@@ -7,9 +7,11 @@
 #include "distrib/InstallationPaths.h"
 #include "distrib/ZorbiverLogWindow.h"
 #include "forms/UserInput.h"
+#include "launcher/Agdara2.h"
 #include "runas/PSisma.h"
 #include "runas/PrmRunAs.h"
 #include "settings/Agdara.h"
+#include "settings/SettingsValues.h"
 #include "text/CodePage.h"
 
 namespace zorbiut::program {
@@ -38,6 +40,18 @@ forms::Form& settingsPanel(forms::Session& session) {
     return window;
 }
 
+// The launcher window as its opener leaves it: each mode shows one panel.
+WindowVisit launcherPanel(int mode, const QString& panel) {
+    return {QStringLiteral("frmAgdara2"), QStringLiteral("frmAgdara2-") + panel,
+            [mode](forms::Session& session) -> forms::Form& {
+                session.form<settings::frmAgdara>();
+                session.shared<settings::SettingsValues>().launcherMode = mode;
+                if (session.isLoaded<launcher::frmAgdara2>())
+                    session.unload(session.form<launcher::frmAgdara2>());
+                return session.form<launcher::frmAgdara2>();
+            }};
+}
+
 } // namespace
 
 const std::vector<WindowVisit>& windowTour() {
@@ -45,6 +59,10 @@ const std::vector<WindowVisit>& windowTour() {
         visit<app::Phafprm>(QStringLiteral("Phafprm")),
         visit<settings::frmAgdara>(QStringLiteral("frmAgdara")),
         {QStringLiteral("frmAgdara"), QStringLiteral("frmAgdara-ZorbiApp"), settingsPanel},
+        launcherPanel(0, QStringLiteral("payslip")),
+        launcherPanel(1, QStringLiteral("modem")),
+        launcherPanel(2, QStringLiteral("buttons")),
+        launcherPanel(3, QStringLiteral("Pardo")),
         {QStringLiteral("frmZorbiverLog"), QStringLiteral("frmZorbiverLog"), versionLog},
         visit<dialogs::Sqlhgd>(QStringLiteral("Sqlhgd")),
         visit<dialogs::AllUsers>(QStringLiteral("AllUsers")),
