@@ -16,6 +16,7 @@
 #include "runas/DemoRunAs.h"
 #include "runas/RunAsCommand.h"
 #include "settings/DemoSettings.h"
+#include "settings/DemoTools.h"
 #include "settings/SettingsWindow.h"
 
 namespace zorbiut::program {
@@ -39,9 +40,9 @@ QString writeDemoWorkstation(const QString& folder, QString* error) {
     // installation; the files that need the zip library or the platform are
     // written into the workstation afterwards.
     const std::vector<app::DemoAddition> additions{
-        distrib::addEditionDemoFiles, distrib::addRepairDemo,       settings::addDemoSettingsFiles,
-        launcher::addLauncherDemo,    distrib::addUtilityDemoFiles, runas::addRunAsDemo,
-        dialogs::addSideDialogsDemo,
+        distrib::addEditionDemoFiles, distrib::addRepairDemo,      settings::addDemoSettingsFiles,
+        launcher::addLauncherDemo,    settings::addDemoToolFiles,  distrib::addUtilityDemoFiles,
+        runas::addRunAsDemo,          dialogs::addSideDialogsDemo,
     };
     const QString profile = app::writeDemoWorkstation(folder, error, additions);
     if (profile.isEmpty())

@@ -32,6 +32,7 @@ frmAgdara::frmAgdara(forms::Session& session)
     : Form(session, QStringLiteral("frmAgdara")), controlsBuilt_(buildControls()) {
     wireEvents();
     wireCommands();
+    wireTools();
     for (const auto& attach : session.shared<SettingsWindowCommands>().attachers)
         attach(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "forms/Session.h"
 #include "settings/EmuLineTable.h"
+#include "settings/ReportTables.h"
 
 namespace zorbiut::app {
 class Phafprm;
@@ -55,6 +56,8 @@ public:
     int urlWideWidth = 0;
     // Shared with the launcher window while this window lives.
     EmuLineTable emuLines;
+    // What report conversion has read of the plant's tables.
+    ReportTables reportTables;
 
     app::Phafprm& mainWindow() const;
     SettingsValues& values() const;
@@ -80,6 +83,7 @@ private:
     bool buildControls();
     void wireEvents();
     void wireCommands();
+    void wireTools();
     void wireAppFields();
     void wireEmuFields();
     void wireAddressFields();
