@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/FileCipher.h"
+
 namespace zorbiut::platform {
 
 namespace {
@@ -20,6 +22,10 @@ QString Platform::setting(const QString& application, const QString& section, co
 IoResult Platform::saveSetting(const QString& application, const QString& section, const QString& key,
                                const QString& value) {
     return setRegistryValue(settingsKey(application, section), key, value);
+}
+
+std::unique_ptr<CipherComponent> Platform::createCipherComponent() {
+    return std::make_unique<FileCipher>(*this);
 }
 
 void Platform::reportStart(const QString& commandLine, WindowStyle style, int error) const {

@@ -6,10 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 namespace zorbiut::platform {
+
+class CipherComponent;
 
 // Drive types answer as the system does.
 enum class DriveType : int {
@@ -157,6 +160,10 @@ public:
     // answers a code above 32, or the system's code (2 the program does not
     // exist). The start is reported as any other.
     virtual int shellExecute(const QString& program, const QString& parameters, WindowStyle style) = 0;
+
+    // --- components of the client system
+    // The file cipher, or nullptr when it cannot be created.
+    virtual std::unique_ptr<CipherComponent> createCipherComponent();
 
     // Told of every program start and keyboard layout (the transcript listens).
     struct Observer {
