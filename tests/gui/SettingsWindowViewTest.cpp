@@ -1,3 +1,4 @@
+#include "ModalAnswers.h"
 #include "app/Program.h"
 #include "forms/Session.h"
 #include "gui/FormView.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,6 +120,37 @@ TEST_F(SettingsWindowView, ShowsEveryControlAndSlidesThePanelIn) {
     EXPECT_FALSE(panel->isVisible());
     QTest::mouseClick(widget<QPushButton>(QStringLiteral("cmdBitul")), Qt::LeftButton);
     EXPECT_FALSE(session->isLoaded<settings::frmAgdara>());
+}
+
+TEST_F(SettingsWindowView, TheWorkstationToolsAreThereToPress) {
+    for (const QString& name :
+         {QStringLiteral("CmdArdoRep"), QStringLiteral("cmdRestoreDLL"), QStringLiteral("Command2")}) {
+        auto* button = widget<QPushButton>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name.toStdString();
+    }
+    QString shown;
+    ModalAnswers::when<QMessageBox>([&shown](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    QTest::mouseClick(widget<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+    ModalAnswers::expectModalsAnswered();
+    EXPECT_EQ(shown, QStringLiteral("הבדיקה הסתיימה בהצלחה"));
+
+    QTest::mouseClick(widget<QPushButton>(QStringLiteral("cmdZorbiApp_0")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* secure = widget<QPushButton>(QStringLiteral("cmdCRS"));
+    ASSERT_NE(secure, nullptr);
+    EXPECT_TRUE(secure->isVisible() && secure->isEnabled());
+    EXPECT_EQ(widget<QLineEdit>(QStringLiteral("txtCRS"))->text(), QStringLiteral("הפעל>"));
+    auto* portFix = widget<QComboBox>(QStringLiteral("ComboYesNo_15"));
+    // Chosen as the technician chooses: the list is activated at "כן".
+    portFix->setCurrentIndex(0);
+    Q_EMIT portFix->activated(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget<QPushButton>(QStringLiteral("cmdPort"))->isVisible());
+    savePicture(QStringLiteral("frmAgdara-tools"));
 }
 
 } // namespace

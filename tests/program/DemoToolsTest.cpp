@@ -37,3 +37,35 @@ TEST_F(DemoTools, ReportConversionConvertsThePlantsReports) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DemoTools, TheOtherToolsFindWhatTheyWorkOn) {
+    // The demo workstation keeps the real date; the service code is the day's.
+    const QDate today = host().now().date();
+    const QString code = QString::number(today.year() * 10000 + today.month() * 100 + today.day(), 16);
+    const AppRun run = runScript(u"click CMD_EMU_INI\n"
+                                 u"click cmdRestoreDLL\nanswer yes\nanswer ok\n"
+                                 u"click Command2\nanswer ok\n"
+                                 u"click cmdZorbiApp(0)\n"
+                                 u"click cmdPort\n"
+                                 u"click cmdCRS\nanswer text "_s +
+                                 code +
+                                 u"\n"
+                                 u"dump txtCRS\nclick cmdBitul\n"_s);
+    ASSERT_EQ(run.status, 0) << run.transcript();
+    EXPECT_EQ(run.messageTexts(),
+              (QStringList{run.messageTexts().value(0), u"שחזור הקבצים הסתיים\r\nשוחזרו 3 קבצים"_s,
+                           u"הבדיקה הסתיימה בהצלחה"_s}))
+        << run.transcript();
+    EXPECT_EQ(host().readFile(u"C:\\WINDOWS\\SYSTEM32\\MSCOMCTL.OCX"_s),
+              QByteArray("MZ common controls, edition 2026.10"));
+    EXPECT_TRUE(host().fileExists(u"C:\\ZRBGROUP\\GuiZorbi\\RestDLL.flg"_s));
+    ASSERT_EQ(run.events(u"start"_s).size(), 1);
+    EXPECT_EQ(run.events(u"start"_s)[0].value(u"command"_s).toString(),
+              u"C:\\ZRBGROUP\\Port\\FreePort.exe GUI"_s);
+    EXPECT_EQ(run.dumped(u"txtCRS"_s).value(u"text"_s).toString(), u"מופעל"_s);
+    EXPECT_TRUE(host().fileExists(u"C:\\ZRBGROUP\\ZSECURE.BIN"_s));
+}
+
+} // namespace
