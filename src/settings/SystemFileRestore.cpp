@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramValues.h"
 #include "app/params/Blanks.h"
+#include "platform/ShownText.h"
 #include "settings/Agdara.h"
 #include "settings/WorkstationTools.h"
 #include "text/TextFile.h"
@@ -63,7 +64,7 @@ void RestoreSystemFiles(frmAgdara& settings) {
         if (const auto copied = platform.copyFile(backup, target); copied)
             ++restored;
         else
-            failures << target + u" - "_s + copied.error;
+            failures << platform::withControlsEscaped(target) + u" - "_s + copied.error;
         return true;
     });
     if (!read)

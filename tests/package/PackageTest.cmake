@@ -25,7 +25,7 @@ expect("package file" "${deb}" "/zorbiut_[0-9.]+_[a-z0-9]+\\.deb$")
 run("dpkg-deb --field" dpkg-deb --field "${deb}" Package Version Depends)
 expect("name" "${out}" "Package: zorbiut\n")
 # Found by dpkg-shlibdeps from what the program links, with versions.
-foreach(library libqt6widgets6 libqt6core6 libzip4 libc6 libstdc\\+\\+6)
+foreach(library libqt6widgets6 libqt6core6 libzip4 libssl3 libc6 libstdc\\+\\+6)
   expect("depends on ${library}" "${out}" "Depends:.*${library} \\(>= ")
 endforeach()
 expect("depends on the Hebrew fonts" "${out}" "Depends:.*culmus")
