@@ -7,6 +7,7 @@
 #include "gui/Application.h"
 #include "gui/GuiPresenter.h"
 #include "gui/QtPrompts.h"
+#include "gui/RecordedStartNotice.h"
 #include "gui/ViewFactory.h"
 #include "gui/Views.h"
 #include "platform/HostPlatform.h"
@@ -149,6 +150,7 @@ int runWindows(int argc, char** argv, platform::HostPlatform& host, const Option
     QApplication application(argc, argv);
     gui::configureApplication(application);
     host.setLaunchesHostPrograms(true);
+    gui::announceRecordedStarts(host);
     gui::QtPrompts qtPrompts({[&host](const QString& hostPath) { return host.windowsPathOf(hostPath); },
                               [&host](const QString& windowsPath) { return host.hostPath(windowsPath); }});
     Audit audit(sink, qtPrompts);

@@ -79,8 +79,11 @@ QStringList HostPlatform::fonts() const {
 int HostPlatform::startProgram(const QString& commandLine, WindowStyle style) {
     const int error = startError(ProgramCommand::split(commandLine));
     reportStart(commandLine, style, error);
-    if (error == 0 && launches_)
-        launchOnHost(commandLine);
+    if (error != 0)
+        return error;
+    const bool launched = launches_ && launchOnHost(commandLine);
+    if (!launched && recordedStart_)
+        recordedStart_(commandLine);
     return error;
 }
 
@@ -100,21 +103,24 @@ int HostPlatform::startError(const ProgramCommand& command) const {
     return fileNotFound;
 }
 
-void HostPlatform::launchOnHost(const QString& commandLine) const {
+bool HostPlatform::launchOnHost(const QString& commandLine) const {
     const ProgramCommand command = ProgramCommand::split(commandLine);
     if (command.runs(u"EXPLORER") || command.runs(u"NOTEPAD")) {
         const QString target = hostPath(command.argument);
-        if (!command.argument.isEmpty() && !target.isEmpty())
-            launcher_(u"xdg-open"_s, {target});
-        return;
+        if (command.argument.isEmpty() || target.isEmpty())
+            return false;
+        launcher_(u"xdg-open"_s, {target});
+        return true;
     }
     if (command.runs(u"ZORBIUT") && QCoreApplication::instance()) {
         QStringList arguments{u"--workstation"_s, profile_.path};
         if (!command.argument.isEmpty())
             arguments << command.argument;
         launcher_(QCoreApplication::applicationFilePath(), arguments);
+        return true;
     }
     // Anything else (batch files, the client system's programs) cannot run here.
+    return false;
 }
 
 void HostPlatform::activateKeyboardLayout(const QString& layout) {

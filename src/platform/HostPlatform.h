@@ -34,6 +34,12 @@ public:
     // How a host program is started; by default detached through QProcess.
     using HostLauncher = std::function<void(const QString& program, const QStringList& arguments)>;
     void setHostLauncher(HostLauncher launcher) { launcher_ = std::move(launcher); }
+    // Told of every start that succeeded but that this host only recorded,
+    // running nothing (a batch file, the client system's programs, or any
+    // start while host programs are off), so that a person can be shown it.
+    // A real workstation runs every start; only a simulated one has these.
+    using RecordedStartListener = std::function<void(const QString& commandLine)>;
+    void setRecordedStartListener(RecordedStartListener listener) { recordedStart_ = std::move(listener); }
 
     bool fileExists(const QString& path) const override;
     bool folderExists(const QString& path) const override;
@@ -110,7 +116,8 @@ private:
     IoResult rewriteProfileFile(const QString& file,
                                 const std::function<QByteArray(const QByteArray&)>& edit);
     IoResult saveRegistry();
-    void launchOnHost(const QString& commandLine) const;
+    // Answers whether something was started on the host.
+    bool launchOnHost(const QString& commandLine) const;
     int startError(const ProgramCommand& command) const;
 
     WorkstationProfile profile_;
@@ -119,6 +126,7 @@ private:
     std::optional<WindowsPath> current_;
     bool launches_ = false;
     HostLauncher launcher_;
+    RecordedStartListener recordedStart_;
 };
 
 } // namespace zorbiut::platform

@@ -110,6 +110,27 @@ TEST_F(ProgramStart, AnswersFileNotFoundForAMissingProgramPath) {
     EXPECT_EQ(launched.size(), 1u);
 }
 
+// What the simulated workstation only records is told apart, for the GUI to
+// show; every start still reaches the observer (the transcript) as before.
+TEST_F(ProgramStart, TellsWhichStartsWereOnlyRecorded) {
+    QStringList recorded;
+    platform->setRecordedStartListener([&recorded](const QString& line) { recorded << line; });
+    ASSERT_TRUE(platform->writeFile(uR"(C:\ZRBGROUP\GUIZORBI\SETUP.BAT)"_s, "@echo off"));
+    platform->startProgram(uR"(EXPLORER C:\ZRBGROUP)"_s, WindowStyle::Normal);
+    platform->setLaunchesHostPrograms(true);
+    const QStringList lines{
+        uR"(EXPLORER C:\ZRBGROUP\GUIZORBI)"_s,     // opened on the host
+        uR"(C:\ZRBGROUP\GUIZORBI\SETUP.BAT /Q)"_s, // a batch file cannot run here
+        uR"(EXPLORER E:\NOWHERE)"_s,               // nothing to open
+        uR"(C:\ZRBGROUP\GUIZORBI\MISSING.EXE)"_s,  // failed: the window reports it
+    };
+    for (const QString& line : lines)
+        platform->startProgram(line, WindowStyle::Normal);
+    EXPECT_EQ(recorded, (QStringList{uR"(EXPLORER C:\ZRBGROUP)"_s, lines[1], lines[2]}));
+    EXPECT_EQ(started.size(), 5u);
+    EXPECT_EQ(launched.size(), 1u);
+}
+
 TEST_F(ProgramStart, KeyboardLayoutsAreOnlyReported) {
     platform->activateKeyboardLayout(u"0000040D"_s);
     EXPECT_EQ(layouts, QStringList{u"0000040D"_s});
