@@ -31,7 +31,7 @@ endforeach()
 expect("depends on the Hebrew fonts" "${out}" "Depends:.*culmus")
 
 run("dpkg-deb --contents" dpkg-deb --contents "${deb}")
-foreach(file ./usr/bin/zorbiut ./usr/share/applications/zorbiut.desktop
+foreach(file ./usr/bin/zorbiut ./usr/lib/zorbiut/zorbiut-gui.so ./usr/share/applications/zorbiut.desktop
              ./usr/share/icons/hicolor/scalable/apps/zorbiut.svg)
   expect("holds ${file}" "${out}" " ${file}\n")
 endforeach()
@@ -54,3 +54,11 @@ run("--demo" ${zorbiut} --demo "${WORK}/demo")
 file(WRITE "${WORK}/demo.txt" "dump TXT_DISTRIB\nclick CMD_BITUL\n")
 run("demo script" ${zorbiut} --workstation "${WORK}/demo/workstation.ini" --script "${WORK}/demo.txt")
 expect("demo script" "${out}" "\"event\":\"open\",\"form\":\"Phafprm\".*\"name\":\"TXT_DISTRIB\".*\"event\":\"quit\".*\"event\":\"end\"")
+
+# The windows' module is found where the package puts it: the GUI mode runs
+# until stopped, and its transcript shows the main window opened.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+  ${zorbiut} --workstation "${WORK}/demo/workstation.ini" --transcript "${WORK}/gui.jsonl"
+  ERROR_VARIABLE err TIMEOUT 15)
+file(READ "${WORK}/gui.jsonl" transcript)
+expect("GUI mode" "${transcript}\n${err}" "\"event\":\"open\",\"form\":\"Phafprm\"")
