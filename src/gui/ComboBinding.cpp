@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace zorbiut::gui {
 
@@ -42,8 +44,29 @@ void ComboBinding::writeItems() {
 
 void ComboBinding::writeChoice() {
     combo_->setCurrentIndex(control_.listIndex());
-    if (QLineEdit* edit = combo_->lineEdit())
+    if (QLineEdit* edit = combo_->lineEdit()) {
         writeLineEdit(*edit, control_);
+        fitTextAcross();
+    }
+}
+
+void ComboBinding::resized() {
+    if (combo_->isEditable())
+        fitTextAcross();
+}
+
+// An editable combo may show a text that is none of its entries (a font name
+// from the settings file): it is as wide as that text too.
+void ComboBinding::fitTextAcross() {
+    QStyleOptionComboBox option;
+    option.initFrom(combo_);
+    option.editable = true;
+    const QFontMetrics metrics = combo_->fontMetrics();
+    // The line edit keeps a few pixels inside its frame on either side.
+    const QSize text(metrics.horizontalAdvance(control_.text()) + 8, metrics.height());
+    const int across = combo_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo_).width();
+    if (combo_->minimumWidth() != across)
+        combo_->setMinimumWidth(across);
 }
 
 void ComboBinding::refresh(Property property) {

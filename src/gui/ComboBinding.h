@@ -15,10 +15,12 @@ public:
 
 protected:
     bool keyPressed(QKeyEvent* event) override;
+    void resized() override;
 
 private:
     void writeItems();
     void writeChoice();
+    void fitTextAcross();
     QComboBox* combo_;
 };
 

@@ -75,9 +75,15 @@ QStringList captionsThatDoNotFit(const QWidget& window) {
                 cut.append(described(*box, box->title()));
         } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
             const int room = comboTextRoom(*combo);
-            for (int row = 0; row < combo->count(); ++row) {
-                if (combo->fontMetrics().horizontalAdvance(combo->itemText(row)) > room)
-                    cut.append(described(*combo, combo->itemText(row)));
+            QStringList shown;
+            for (int row = 0; row < combo->count(); ++row)
+                shown << combo->itemText(row);
+            // An editable combo's text may be none of its entries.
+            if (combo->isEditable())
+                shown << combo->currentText();
+            for (const QString& text : std::as_const(shown)) {
+                if (combo->fontMetrics().horizontalAdvance(text) > room)
+                    cut.append(described(*combo, text));
             }
         } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
             // An entry keeps a few pixels of margin on either side of its text.
